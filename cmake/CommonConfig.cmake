@@ -1,0 +1,13 @@
+# One place for warnings, Qt defines and sanitizer flags; every target links vendra_options.
+add_library(vendra_options INTERFACE)
+target_compile_options(vendra_options INTERFACE -Wall -Wextra)
+target_compile_definitions(vendra_options INTERFACE
+    QT_USE_QSTRINGBUILDER
+    QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+    QT_NO_KEYWORDS
+    VENDRA_VERSION="${PROJECT_VERSION}")
+if(VENDRA_SANITIZE)
+    target_compile_options(vendra_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                    -fno-sanitize-recover=undefined)
+    target_link_options(vendra_options INTERFACE -fsanitize=address,undefined)
+endif()

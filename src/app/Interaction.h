@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// Everything the logic tells or asks the user goes through here; the main window, the command line and the
+// tests each implement it, so no rule needs a widget to be exercised.
+class Interaction
+{
+public:
+    virtual ~Interaction() = default;
+
+    virtual void info(const QString& text) = 0; // message box with the information icon
+    virtual void plain(const QString& text) = 0; // message box without an icon
+    virtual bool ask(const QString& text) = 0; // Yes / No
+    virtual std::optional<QString> prompt(const QString& text, const QString& title, bool masked = false) = 0;
+    virtual std::optional<QString> chooseFile(const QString& startDir, const QString& filter) = 0;
+    virtual void status(const QString& text) = 0; // first status-bar panel
+    virtual void progress(int done, int total) = 0; // total 0 hides the bar
+    virtual void busy(bool on) = 0;
+    virtual void beep() = 0;
+    virtual void pumpEvents() = 0; // let pending window events run
+    virtual void showSettingsPage(int index) = 0; // switch the main window's settings tabs
+};

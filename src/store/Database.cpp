@@ -1,0 +1,177 @@
+#include "store/Database.h"
+
+#include <QAtomicInteger>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QUuid>
+
+namespace {
+
+QString connectionName()
+{
+    static QAtomicInteger<int> counter;
+    return QStringLiteral("vendra-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+bool isDuplicateKey(const QSqlError& error)
+{
+    // SQLITE_CONSTRAINT_UNIQUE (2067) with extended codes, else the plain constraint code and its text.
+    const QString code = error.nativeErrorCode();
+    return code == QLatin1String("2067") || code == QLatin1String("1555")
+        || (code == QLatin1String("19") && error.databaseText().contains(QLatin1String("UNIQUE")));
+}
+
+[[noreturn]] void fail(const QSqlError& error)
+{
+    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    if (isDuplicateKey(error))
+        throw DuplicateKeyError(text);
+    throw DatabaseError(text);
+}
+
+QStringList splitStatements(const QString& sqlText)
+{
+    QStringList statements;
+    QString current;
+    for (const QString& line : sqlText.split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(QLatin1String("--")) && current.trimmed().isEmpty())
+            continue;
+        current += line + QLatin1Char('\n');
+        if (trimmed.endsWith(QLatin1Char(';'))) {
+            statements << current.trimmed();
+            current.clear();
+        }
+    }
+    if (!current.trimmed().isEmpty())
+        statements << current.trimmed();
+    return statements;
+}
+
+} // namespace
+
+QString quoteIdentifier(const QString& name)
+{
+    QString quoted = name;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+Database::Database(const QString& path) : m_path(path), m_connection(connectionName())
+{
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    m_db.setDatabaseName(path);
+    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+}
+
+Database::~Database()
+{
+    close();
+}
+
+void Database::close()
+{
+    if (m_connection.isEmpty())
+        return;
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connection);
+    m_connection.clear();
+}
+
+std::unique_ptr<Database> Database::open(const QString& path, const QStringList& requiredTables)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile())
+        throw DatabaseError(QStringLiteral("Could not find file '%1'.").arg(path));
+    std::unique_ptr<Database> db(new Database(path));
+    if (!db->m_db.open())
+        fail(db->m_db.lastError());
+    // SQLite opens anything lazily; the first read tells whether the file is a database at all.
+    db->run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    for (const QString& table : requiredTables) {
+        if (!db->hasTable(table))
+            throw DatabaseError(QStringLiteral("'%1' is not a valid database file: it has no table '%2'.")
+                                    .arg(path, table));
+    }
+    return db;
+}
+
+std::unique_ptr<Database> Database::create(const QString& path, const QString& schemaSql)
+{
+    if (QFileInfo::exists(path))
+        throw DatabaseError(QStringLiteral("The file '%1' already exists.").arg(path));
+    std::unique_ptr<Database> db(new Database(path));
+    if (!db->m_db.open())
+        fail(db->m_db.lastError());
+    db->transaction([&] { db->runScript(schemaSql); });
+    return db;
+}
+
+std::unique_ptr<Database> Database::secondConnection() const
+{
+    return open(m_path);
+}
+
+QSqlQuery Database::run(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        fail(query.lastError());
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        fail(query.lastError());
+    return query;
+}
+
+void Database::runScript(const QString& sqlText)
+{
+    for (const QString& statement : splitStatements(sqlText))
+        run(statement);
+}
+
+bool Database::hasTable(const QString& table)
+{
+    QSqlQuery q = run(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+                      {table});
+    return q.next();
+}
+
+QStringList Database::columnsOf(const QString& table)
+{
+    QStringList names;
+    QSqlQuery q = run(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
+    while (q.next())
+        names << q.value(0).toString();
+    return names;
+}
+
+bool Database::integrityOk()
+{
+    try {
+        QSqlQuery q = run(QStringLiteral("PRAGMA integrity_check"));
+        return q.next() && q.value(0).toString() == QLatin1String("ok");
+    } catch (const DatabaseError&) {
+        return false;
+    }
+}
+
+void Database::begin()
+{
+    if (!m_db.transaction())
+        fail(m_db.lastError());
+}
+
+void Database::commit()
+{
+    if (!m_db.commit())
+        fail(m_db.lastError());
+}
+
+void Database::rollback()
+{
+    m_db.rollback();
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "store/DatabaseError.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariantList>
+#include <memory>
+
+// One SQLite connection. Every statement takes user values as bound parameters; failures throw DatabaseError
+// (DuplicateKeyError for a unique index).
+class Database
+{
+public:
+    // Opens an existing file. Throws when it is missing, is not a database, or lacks one of requiredTables.
+    static std::unique_ptr<Database> open(const QString& path, const QStringList& requiredTables = {});
+    // Creates a new database file from SQL text (statements separated by ";" at line ends).
+    static std::unique_ptr<Database> create(const QString& path, const QString& schemaSql);
+
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const QString& path() const { return m_path; }
+    std::unique_ptr<Database> secondConnection() const;
+
+    QSqlQuery run(const QString& sql, const QVariantList& values = {});
+    void runScript(const QString& sqlText);
+
+    // Runs f inside one transaction; a throw rolls back and passes on.
+    template<typename F> void transaction(F&& f)
+    {
+        begin();
+        try {
+            f();
+        } catch (...) {
+            rollback();
+            throw;
+        }
+        commit();
+    }
+
+    bool hasTable(const QString& table);
+    QStringList columnsOf(const QString& table);
+    bool integrityOk();
+    void close();
+
+private:
+    explicit Database(const QString& path);
+    void begin();
+    void commit();
+    void rollback();
+
+    QString m_path;
+    QString m_connection;
+    QSqlDatabase m_db;
+};
+
+QString quoteIdentifier(const QString& name);

@@ -1,0 +1,36 @@
+#include "support/QtPrint.h"
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Action = CommandLine::Action;
+
+struct ArgsCase
+{
+    QStringList args;
+    Action action;
+    const char* home;
+};
+
+class CommandLineParse : public ::testing::TestWithParam<ArgsCase>
+{};
+
+TEST_P(CommandLineParse, ChoosesTheAction)
+{
+    const CommandLine cl = parseCommandLine(GetParam().args);
+    EXPECT_EQ(cl.action, GetParam().action);
+    EXPECT_EQ(cl.home, QString::fromUtf8(GetParam().home));
+    EXPECT_EQ(cl.action == Action::UsageError, !cl.error.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    App, CommandLineParse,
+    ::testing::Values(ArgsCase{{}, Action::RunWindow, ""}, ArgsCase{{"--home", "/x y"}, Action::RunWindow, "/x y"},
+                      ArgsCase{{"--home=/h"}, Action::RunWindow, "/h"}, ArgsCase{{"--version"}, Action::Version, ""},
+                      ArgsCase{{"--help", "--bogus"}, Action::Help, ""},
+                      ArgsCase{{"--bogus"}, Action::UsageError, ""}, ArgsCase{{"--home"}, Action::UsageError, ""},
+                      ArgsCase{{"--home="}, Action::UsageError, ""}, ArgsCase{{"stray"}, Action::UsageError, ""}));
+
+} // namespace

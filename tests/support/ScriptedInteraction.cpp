@@ -1,0 +1,65 @@
+#include "support/ScriptedInteraction.h"
+
+QStringList ScriptedInteraction::messages() const
+{
+    QStringList out;
+    for (const QString& line : log) {
+        if (line.startsWith(QLatin1String("info: ")) || line.startsWith(QLatin1String("plain: "))
+            || line.startsWith(QLatin1String("ask: ")))
+            out << line;
+    }
+    return out;
+}
+
+void ScriptedInteraction::info(const QString& text)
+{
+    log << QStringLiteral("info: ") + text;
+}
+
+void ScriptedInteraction::plain(const QString& text)
+{
+    log << QStringLiteral("plain: ") + text;
+}
+
+bool ScriptedInteraction::ask(const QString& text)
+{
+    log << QStringLiteral("ask: ") + text;
+    return answers.isEmpty() ? false : answers.dequeue();
+}
+
+std::optional<QString> ScriptedInteraction::prompt(const QString& text, const QString& title, bool masked)
+{
+    log << QStringLiteral("prompt: ") + text + (masked ? QStringLiteral(" (masked)") : QString()) + QStringLiteral(" [")
+            + title + QStringLiteral("]");
+    return promptAnswers.isEmpty() ? std::nullopt : promptAnswers.dequeue();
+}
+
+std::optional<QString> ScriptedInteraction::chooseFile(const QString& startDir, const QString& filter)
+{
+    log << QStringLiteral("chooseFile: ") + startDir + QStringLiteral(" [") + filter + QStringLiteral("]");
+    return fileAnswers.isEmpty() ? std::nullopt : fileAnswers.dequeue();
+}
+
+void ScriptedInteraction::status(const QString& text)
+{
+    log << QStringLiteral("status: ") + text;
+}
+
+void ScriptedInteraction::progress(int, int) {}
+
+void ScriptedInteraction::busy(bool on)
+{
+    busyDepth += on ? 1 : -1;
+}
+
+void ScriptedInteraction::beep()
+{
+    log << QStringLiteral("beep");
+}
+
+void ScriptedInteraction::pumpEvents() {}
+
+void ScriptedInteraction::showSettingsPage(int index)
+{
+    log << QStringLiteral("page: %1").arg(index);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/Interaction.h"
+
+#include <QQueue>
+#include <QStringList>
+
+// Records every call as one line of `log` ("info: TEXT", "ask: TEXT", "page: 6", ...) and answers questions,
+// prompts and file choices from queues; an empty queue answers No / cancel.
+class ScriptedInteraction : public Interaction
+{
+public:
+    QStringList log;
+    QQueue<bool> answers;
+    QQueue<std::optional<QString>> promptAnswers;
+    QQueue<std::optional<QString>> fileAnswers;
+    int busyDepth = 0;
+
+    // Only the message boxes (info, plain, ask), in order.
+    QStringList messages() const;
+
+    void info(const QString& text) override;
+    void plain(const QString& text) override;
+    bool ask(const QString& text) override;
+    std::optional<QString> prompt(const QString& text, const QString& title, bool masked) override;
+    std::optional<QString> chooseFile(const QString& startDir, const QString& filter) override;
+    void status(const QString& text) override;
+    void progress(int done, int total) override;
+    void busy(bool on) override;
+    void beep() override;
+    void pumpEvents() override;
+    void showSettingsPage(int index) override;
+};
