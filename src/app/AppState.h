@@ -1,9 +1,23 @@
 #pragma once
 
+#include "generator/GenerationContext.h"
 #include "store/Database.h"
 
 #include <QString>
 #include <memory>
+
+// The eight boxes of the "Paths" page: the catalogue's current paths for the rest of the program.
+struct CatalogPaths
+{
+    QString wwwHtmlPath; // WWW HTML path
+    QString imageUrl; // image path
+    QString cartPath; // cgirun path
+    QString scriptPath; // script path
+    QString ftpUrl;
+    QString ftpDir;
+    QString localHtmlPath;
+    QString localImagePath;
+};
 
 // The state every command shares; one instance lives for the whole run and is passed by reference.
 struct AppState
@@ -20,4 +34,7 @@ struct AppState
     QString startFile;
     QString newCatalogName;
     double tabWidthRatio = 1.0;
+
+    CatalogPaths paths;
+    GenerationContext generation;
 };
