@@ -1,0 +1,71 @@
+#include "app/AppState.h"
+#include "app/CommandLine.h"
+#include "app/ProgramDirectory.h"
+#include "app/Startup.h"
+#include "app/ui/MainWindow.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace {
+
+void printTo(FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+QString executableDir(const char* argv0)
+{
+    // QCoreApplication is not up yet when the options are read, so find ourselves through /proc.
+    const QFileInfo self(QStringLiteral("/proc/self/exe"));
+    if (self.exists())
+        return QFileInfo(self.symLinkTarget()).absolutePath();
+    return QFileInfo(QString::fromLocal8Bit(argv0)).absolutePath();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine cl = parseCommandLine(arguments);
+    switch (cl.action) {
+    case CommandLine::Action::Version:
+        printTo(stdout, QStringLiteral("vendra " VENDRA_VERSION "\n"));
+        return 0;
+    case CommandLine::Action::Help:
+        printTo(stdout, usageText());
+        return 0;
+    case CommandLine::Action::UsageError:
+        printTo(stderr, QStringLiteral("vendra: ") + cl.error + QStringLiteral("\n\n") + usageText());
+        return 2;
+    case CommandLine::Action::RunWindow:
+        break;
+    }
+
+    AppState state;
+    state.programDir = resolveProgramDir(cl.home);
+    QString error;
+    if (!seedProgramDir(state.programDir, findShippedData(executableDir(argv[0])), &error)) {
+        printTo(stderr, QStringLiteral("vendra: ") + error + QStringLiteral("\n"));
+        return 1;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("VENDRA"));
+    MainWindow window(state);
+    window.resize(1000, 680); // room for all nine tabs; the window may still shrink to its minimum
+    StartupHooks hooks;
+    hooks.fillSchemeList = [&](const QStringList& names) { window.setSchemeList(names); };
+    hooks.fillShipClassLists = [&](const QStringList& entries) { window.setShipClassList(entries); };
+    hooks.recordTabWidthRatio = [&] { window.recordTabWidthRatio(); };
+    hooks.showWelcome = [&] { window.showWelcome(); };
+    hooks.closeWelcome = [&] { window.closeWelcome(); };
+    hooks.showMainWindow = [&] { window.show(); };
+    if (!startUp(state, window.interaction(), hooks))
+        return 1;
+    return app.exec();
+}

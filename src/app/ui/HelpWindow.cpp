@@ -1,0 +1,33 @@
+#include "app/ui/HelpWindow.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+QString helpFilePath(const QString& programDir)
+{
+    const bool endsWithSeparator = programDir.endsWith(QLatin1Char('/')) || programDir.endsWith(QLatin1Char('\\'));
+    return programDir % (endsWithSeparator || programDir.isEmpty() ? QString() : QStringLiteral("/"))
+        % QStringLiteral("VENDRA.HLP");
+}
+
+HelpWindow::HelpWindow(QWidget* parent)
+    : QTextBrowser(parent)
+{
+    setWindowFlag(Qt::Window);
+    setObjectName(QStringLiteral("helpWindow"));
+    setWindowTitle(QStringLiteral("VENDRA Help"));
+    setOpenExternalLinks(true);
+    resize(640, 520);
+}
+
+void HelpWindow::showContents(const QString& helpFile)
+{
+    // A missing help file is the viewer's to report, in its own window.
+    if (QFileInfo::exists(helpFile))
+        setSource(QUrl::fromLocalFile(helpFile), QTextDocument::HtmlResource);
+    else
+        setPlainText(QStringLiteral("Cannot find the help file ") % helpFile);
+    show();
+    raise();
+    activateWindow();
+}

@@ -1,0 +1,325 @@
+#include "app/ui/MainWindow.h"
+
+#include "app/AppState.h"
+#include "app/CommandTable.h"
+#include "app/ResizeRule.h"
+#include "app/SettingsPage.h"
+#include "app/ToolbarClick.h"
+#include "app/ui/AboutBox.h"
+#include "app/ui/CommandWidgets.h"
+#include "app/ui/HelpWindow.h"
+#include "app/ui/WelcomeWindow.h"
+#include "app/ui/WindowInteraction.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeView>
+
+namespace {
+
+// Where the tabs and the tree sit; their sizes follow the window by the resize rule.
+constexpr int tabMargin = 6;
+constexpr int treeMargin = 6;
+
+QSize twipsOf(QSize pixels)
+{
+    return {Twips::fromPixels(pixels.width()), Twips::fromPixels(pixels.height())};
+}
+
+QSize pixelsOf(QSize twips)
+{
+    return {Twips::toPixels(twips.width()), Twips::toPixels(twips.height())};
+}
+
+} // namespace
+
+MainWindow::MainWindow(AppState& state, QWidget* parent)
+    : QMainWindow(parent)
+    , m_state(state)
+    , m_ownInteraction(std::make_unique<WindowInteraction>(*this))
+    , m_interaction(m_ownInteraction.get())
+    , m_helpFile(helpFilePath(state.programDir))
+{
+    setObjectName(QStringLiteral("mainWindow"));
+    setWindowTitle(QStringLiteral("VENDRA! beta v.999"));
+    setMinimumSize(Twips::toPixelsAtLeast(Twips::minWindowWidth), Twips::toPixelsAtLeast(Twips::minWindowHeight));
+    resize(800, 600);
+
+    m_catalogActionsMenu = fillMenuBar(menuBar(), [this](const QString& id) { runCommand(id); });
+    connect(m_catalogActionsMenu, &QMenu::aboutToShow, this, &MainWindow::catalogActionsMenuShown);
+    m_toolBar = makeCommandToolBar(this, [this](const QString& key) { clickToolbarButton(key); });
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+    buildStatusBar();
+    buildTabs();
+
+    setCommand(CommandId::exit, [this] { exitProgram(); });
+    setCommand(CommandId::helpContents, [this] { showHelpContents(); });
+    setCommand(CommandId::about, [this] { showAbout(); });
+
+    recordTabWidthRatio();
+    m_layoutReady = true;
+}
+
+MainWindow::~MainWindow() = default;
+
+Interaction& MainWindow::interaction() const
+{
+    return *m_interaction;
+}
+
+void MainWindow::setInteraction(Interaction* ui)
+{
+    m_interaction = ui ? ui : m_ownInteraction.get();
+}
+
+void MainWindow::buildStatusBar()
+{
+    m_statusText = new QLabel(this);
+    m_statusText->setObjectName(QStringLiteral("statusText"));
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("progress"));
+    m_progress->setMaximumWidth(200);
+    m_progress->hide();
+    statusBar()->addWidget(m_statusText, 1);
+    statusBar()->addWidget(m_progress);
+}
+
+void MainWindow::buildTabs()
+{
+    auto* host = new QWidget(this);
+    host->setObjectName(QStringLiteral("tabHost"));
+    setCentralWidget(host);
+
+    m_tabs = new QTabWidget(host);
+    m_tabs->setObjectName(QStringLiteral("settingsTabs"));
+    for (int page = 0; page < pageCount; ++page) {
+        m_pages[page] = new QWidget;
+        m_pages[page]->setObjectName(QStringLiteral("settingsPage%1").arg(page));
+        m_tabs->addTab(m_pages[page], QString::fromLatin1(settingsPageCaptions[page]));
+    }
+    // The tabs keep the share of the window's width they have now.
+    m_tabs->setGeometry(tabMargin, tabMargin, width() - 2 * tabMargin, height() - 2 * tabMargin);
+
+    auto* tree = new QTreeView;
+    tree->setObjectName(QStringLiteral("catalogTree"));
+    tree->setHeaderHidden(true);
+    setSettingsPageWidget(ItemsCatsPage, tree);
+    for (int page = 1; page < pageCount; ++page)
+        setSettingsPageWidget(page, new QWidget);
+
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] { applyResizeRule(); });
+}
+
+void MainWindow::setCommand(const QString& id, std::function<void()> handler)
+{
+    m_commands.insert(id, std::move(handler));
+}
+
+void MainWindow::runCommand(const QString& id)
+{
+    const auto found = m_commands.constFind(id);
+    if (found != m_commands.constEnd() && *found)
+        (*found)();
+}
+
+void MainWindow::clickToolbarButton(const QString& key)
+{
+    if (!toolbarClick(m_state, interaction(), key))
+        return;
+    for (const ToolbarButton& button : toolbarButtons()) {
+        if (button.key == key) {
+            runCommand(button.commandId);
+            return;
+        }
+    }
+}
+
+void MainWindow::setCommandsEnabled(bool on)
+{
+    menuBar()->setEnabled(on);
+    m_toolBar->setEnabled(on);
+}
+
+void MainWindow::catalogActionsMenuShown()
+{
+    if (catalogActionsMenuAvailable(m_state))
+        return;
+    // The message waits until the menu has gone, so that it does not open under the menu's mouse grab.
+    QTimer::singleShot(0, this, [this] {
+        m_catalogActionsMenu->close();
+        catalogActionsMenuOpened(m_state, interaction());
+    });
+}
+
+void MainWindow::showSettingsPage(int index)
+{
+    m_tabs->setCurrentIndex(index);
+}
+
+QWidget* MainWindow::settingsPageWidget(int index) const
+{
+    if (index < 0 || index >= pageCount)
+        return nullptr;
+    return m_panels[index];
+}
+
+void MainWindow::setSettingsPageWidget(int index, QWidget* widget)
+{
+    if (index < 0 || index >= pageCount || !widget || widget == m_panels[index])
+        return;
+    delete m_panels[index];
+    widget->setParent(m_pages[index]);
+    if (!widget->testAttribute(Qt::WA_Resized) && widget->sizeHint().isValid())
+        widget->resize(widget->sizeHint());
+    if (index == ItemsCatsPage)
+        widget->move(treeMargin, treeMargin);
+    widget->show();
+    m_panels[index] = widget;
+    if (m_stopButton && index == ItemsCatsPage)
+        m_stopButton->raise();
+    applyResizeRule();
+}
+
+QTreeView* MainWindow::catalogTree() const
+{
+    return qobject_cast<QTreeView*>(m_panels[ItemsCatsPage].data());
+}
+
+void MainWindow::setStopButton(QWidget* button)
+{
+    m_stopButton = button;
+    if (!button)
+        return;
+    button->setParent(m_pages[ItemsCatsPage]);
+    button->raise();
+    applyResizeRule();
+}
+
+void MainWindow::setStatusText(const QString& text)
+{
+    m_statusText->setText(text);
+}
+
+QString MainWindow::statusText() const
+{
+    return m_statusText->text();
+}
+
+void MainWindow::setProgress(int done, int total)
+{
+    if (total <= 0) {
+        m_progress->hide();
+        return;
+    }
+    m_progress->setRange(0, total);
+    m_progress->setValue(qBound(0, done, total));
+    m_progress->show();
+}
+
+void MainWindow::recordTabWidthRatio()
+{
+    m_state.tabWidthRatio = double(m_tabs->width()) / width();
+}
+
+void MainWindow::showWelcome()
+{
+    if (!m_welcome)
+        m_welcome = new WelcomeWindow(this);
+    m_welcome->adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        m_welcome->move(screen->availableGeometry().center() - m_welcome->rect().center());
+    m_welcome->show();
+    m_welcome->repaint();
+    QCoreApplication::processEvents();
+}
+
+void MainWindow::closeWelcome()
+{
+    if (m_welcome)
+        m_welcome->close();
+}
+
+void MainWindow::showHelpContents()
+{
+    if (!m_help)
+        m_help = new HelpWindow(this);
+    m_help->showContents(m_helpFile);
+}
+
+void MainWindow::showAbout()
+{
+    AboutBox box(this);
+    box.exec();
+}
+
+void MainWindow::exitProgram()
+{
+    if (m_help)
+        m_help->close();
+    // Every change is already in the database, so there is nothing to save or ask.
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    applyResizeRule();
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The pages have their final place inside the tabs only now.
+    applyResizeRule();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    exitProgram();
+}
+
+QPoint MainWindow::tabAreaToPage(int page, QPoint twips) const
+{
+    const QPoint pixels(Twips::toPixels(twips.x()), Twips::toPixels(twips.y()));
+    return pixels - m_pages[page]->mapTo(m_tabs, QPoint(0, 0));
+}
+
+void MainWindow::applyResizeRule()
+{
+    if (!m_layoutReady)
+        return;
+    const int page = m_tabs->currentIndex();
+    QWidget* panel = settingsPageWidget(page);
+
+    ResizeInput in;
+    in.window = twipsOf(size());
+    in.tabWidthRatio = m_state.tabWidthRatio;
+    in.shownPage = page;
+    if (panel)
+        in.panel = twipsOf(panel->size());
+    const ResizeLayout out = resizeLayout(in);
+
+    if (out.windowSnapped) {
+        // The resize this causes comes back here with the window at its minimum.
+        resize(Twips::toPixelsAtLeast(out.window.width()), Twips::toPixelsAtLeast(out.window.height()));
+        return;
+    }
+    m_tabs->resize(pixelsOf(out.tabArea));
+    if (out.tree && panel)
+        panel->resize(pixelsOf(*out.tree));
+    if (out.stopButton && m_stopButton)
+        m_stopButton->move(tabAreaToPage(page, *out.stopButton));
+    if (out.panel && panel)
+        panel->move(tabAreaToPage(page, *out.panel));
+}

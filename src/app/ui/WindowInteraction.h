@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/Interaction.h"
+
+class MainWindow;
+
+// Turns a filter written as "Description (*.ext)|*.ext" pairs into the form the file dialog takes; "*.*"
+// becomes "*", which also matches names without a dot. A filter without "|" is passed on unchanged.
+QString qtFileFilter(const QString& filter);
+
+// The user as the main window meets them: message boxes titled "VENDRA", input and file dialogs, the status
+// bar, the busy pointer.
+class WindowInteraction : public Interaction
+{
+public:
+    explicit WindowInteraction(MainWindow& window);
+    ~WindowInteraction() override;
+
+    void info(const QString& text) override;
+    void plain(const QString& text) override;
+    bool ask(const QString& text) override;
+    std::optional<QString> prompt(const QString& text, const QString& title, bool masked = false) override;
+    std::optional<QString> chooseFile(const QString& startDir, const QString& filter) override;
+    void status(const QString& text) override;
+    void progress(int done, int total) override;
+    void busy(bool on) override;
+    void beep() override;
+    void pumpEvents() override;
+    void showSettingsPage(int index) override;
+
+private:
+    MainWindow& m_window;
+    bool m_busy = false;
+};
