@@ -1,0 +1,69 @@
+// The floor for the generation benchmark: writes a given set of files with given bytes and nothing else.
+// Input: a pack file of records "name\n" + decimal size + "\n" + bytes, made from a generated site with
+// `floor_writer --pack SITEDIR/ PACK` (untimed).
+#include <cstdio>
+#include <dirent.h>
+#include <fstream>
+#include <sstream>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+static int pack(const std::string& dir, const char* packFile)
+{
+    DIR* d = opendir(dir.c_str());
+    if (!d)
+        return 1;
+    std::ofstream out(packFile, std::ios::binary);
+    while (const dirent* e = readdir(d)) {
+        const std::string name = e->d_name;
+        struct stat st {};
+        if (stat((dir + name).c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        std::ifstream in(dir + name, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        const std::string b = bytes.str();
+        out << name << '\n' << b.size() << '\n' << b;
+    }
+    closedir(d);
+    return out ? 0 : 1;
+}
+
+int main(int argc, char** argv)
+{
+    if (argc == 4 && std::strcmp(argv[1], "--pack") == 0)
+        return pack(argv[2], argv[3]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: floor_writer PACK OUTDIR/\n");
+        return 2;
+    }
+    const int in = open(argv[1], O_RDONLY);
+    struct stat st {};
+    if (in < 0 || fstat(in, &st) != 0)
+        return 1;
+    const char* data = static_cast<const char*>(mmap(nullptr, st.st_size, PROT_READ, MAP_PRIVATE, in, 0));
+    if (data == MAP_FAILED)
+        return 1;
+    const std::string dir = argv[2];
+    const char* p = data;
+    const char* end = data + st.st_size;
+    while (p < end) {
+        const char* nl = static_cast<const char*>(std::memchr(p, '\n', end - p));
+        const std::string name(p, nl);
+        char* after = nullptr;
+        const long size = std::strtol(nl + 1, &after, 10);
+        const char* bytes = after + 1;
+        const std::string path = dir + name;
+        const std::string tmp = path + ".tmp";
+        const int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0 || write(fd, bytes, size) != size || close(fd) != 0 || rename(tmp.c_str(), path.c_str()) != 0)
+            return 1;
+        p = bytes + size;
+    }
+    return 0;
+}
