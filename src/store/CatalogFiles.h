@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+struct AppState;
+class Interaction;
+
+// What creating, opening or repairing a catalogue asks of the main window; each hook may be left empty.
+struct CatalogHooks
+{
+    std::function<void()> refreshTree; // rebuild the catalogue tree, unfiltered
+    std::function<void()> fillParentLists; // the category lists of the category and item editors
+    std::function<void()> showPaths; // state.paths changed: show them in the "Paths" page's boxes
+};
+
+// The tables a file must hold to be taken for a catalogue.
+QStringList catalogTables();
+
+// The catalog file in use as a path that does not depend on the working directory.
+QString catalogFilePath(const AppState& state);
+
+// Why name cannot name a new catalogue (the text for the user), or empty when it can.
+QString catalogNameProblem(const QString& name);
+
+// "New Catalog": asks for a name of up to five characters, creates ct_<name>.mdb from the template with its folder
+// tree and makes it the catalogue in use. An existing catalogue of that name is never overwritten.
+void newCatalog(AppState& state, Interaction& ui, const CatalogHooks& hooks = {});
+
+// "Open Catalog": lets the user choose a catalog file, makes it the catalogue in use and checks its folders. A file
+// that cannot be opened as a catalogue is reported and changes nothing.
+void openCatalog(AppState& state, Interaction& ui, const CatalogHooks& hooks = {});
+
+// The file choice of "Open Catalog" and "Repair Catalog File": the start folder and the filter.
+inline const QString catalogFileFilter = QStringLiteral("Catalog Files (ct_*.mdb) (ct*.mdb)");
