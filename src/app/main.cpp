@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/ProgramDirectory.h"
 #include "app/Startup.h"
+#include "app/ui/CatalogCommands.h"
 #include "app/ui/MainWindow.h"
 
 #include <QApplication>
@@ -58,6 +59,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("VENDRA"));
     MainWindow window(state);
     window.resize(1000, 680); // room for all nine tabs; the window may still shrink to its minimum
+    CatalogHooks catalogHooks;
+    installCatalogCommands(window, state, catalogHooks);
+
     StartupHooks hooks;
     hooks.fillSchemeList = [&](const QStringList& names) { window.setSchemeList(names); };
     hooks.fillShipClassLists = [&](const QStringList& entries) { window.setShipClassList(entries); };

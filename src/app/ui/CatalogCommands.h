@@ -1,0 +1,9 @@
+#pragma once
+
+#include "store/CatalogFiles.h"
+
+class MainWindow;
+struct AppState;
+
+// "New Catalog", "Open Catalog" and "Repair Catalog File" on the window's menus and toolbar.
+void installCatalogCommands(MainWindow& window, AppState& state, const CatalogHooks& hooks);
