@@ -43,6 +43,8 @@ std::optional<QString> ScriptedInteraction::chooseFile(const QString& startDir, 
 void ScriptedInteraction::status(const QString& text)
 {
     log << QStringLiteral("status: ") + text;
+    if (onStatus)
+        onStatus(text);
 }
 
 void ScriptedInteraction::progress(int, int) {}
@@ -57,7 +59,11 @@ void ScriptedInteraction::beep()
     log << QStringLiteral("beep");
 }
 
-void ScriptedInteraction::pumpEvents() {}
+void ScriptedInteraction::pumpEvents()
+{
+    if (onPumpEvents)
+        onPumpEvents();
+}
 
 void ScriptedInteraction::showSettingsPage(int index)
 {

@@ -4,6 +4,7 @@
 
 #include <QQueue>
 #include <QStringList>
+#include <functional>
 
 // Records every call as one line of `log` ("info: TEXT", "ask: TEXT", "page: 6", ...) and answers questions,
 // prompts and file choices from queues; an empty queue answers No / cancel.
@@ -15,6 +16,9 @@ public:
     QQueue<std::optional<QString>> promptAnswers;
     QQueue<std::optional<QString>> fileAnswers;
     int busyDepth = 0;
+    // Called on every status text and every "let window events run", so a test can act in mid-run (press STOP).
+    std::function<void(const QString&)> onStatus;
+    std::function<void()> onPumpEvents;
 
     // Only the message boxes (info, plain, ask), in order.
     QStringList messages() const;

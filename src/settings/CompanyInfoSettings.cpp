@@ -1,0 +1,81 @@
+#include "settings/CompanyInfoSettings.h"
+
+#include "app/AppState.h"
+#include "app/Interaction.h"
+#include "images/PreviewImage.h"
+#include "settings/CompanyProfile.h"
+#include "settings/SettingsMessages.h"
+#include "store/SchemeChoice.h"
+#include "text/TextHelpers.h"
+
+namespace {
+
+const QString schemeField = QStringLiteral("catalog scheme");
+const QString logoField = QStringLiteral("logo");
+const QString logoFilter = QStringLiteral("Pictures (*.jpg;*.jpeg;*.bmp;*.gif)|*.jpg;*.jpeg;*.bmp;*.gif");
+
+} // namespace
+
+CompanyInfoSettings::CompanyInfoSettings(SchemeChooser chooser)
+    : m_chooser(chooser ? std::move(chooser) : SchemeChooser(&chooseScheme))
+{ }
+
+void CompanyInfoSettings::load(AppState& state, Interaction&)
+{
+    for (QString& text : m_texts)
+        text.clear();
+    m_schemeName.clear();
+    m_logoName.clear();
+    m_logo = QImage();
+
+    Record row;
+    try {
+        row = readCompanyProfile(state);
+    } catch (const DatabaseError&) {
+        return;
+    }
+    for (std::size_t i = 0; i < companyTextBoxes.size(); ++i)
+        m_texts[i] = row.text(QLatin1String(companyTextBoxes[i].field));
+    state.catalogSchemeName = row.text(schemeField);
+    m_schemeName = state.catalogSchemeName;
+    m_logoName = row.text(logoField);
+    showLogo(state);
+}
+
+void CompanyInfoSettings::update(AppState& state, Interaction& ui)
+{
+    if (m_texts[startFileBox].isEmpty())
+        m_texts[startFileBox] = QStringLiteral("index.htm");
+    QVariantMap values;
+    for (std::size_t i = 0; i < companyTextBoxes.size(); ++i)
+        values.insert(QLatin1String(companyTextBoxes[i].field), m_texts[i]);
+    values.insert(schemeField, m_schemeName);
+    values.insert(logoField, m_logoName);
+    try {
+        saveCompanyProfile(state, values);
+    } catch (const DatabaseError& error) {
+        ui.info(changesNotSavedMessage(error.text()));
+        return;
+    }
+    ui.info(changesSavedMessage);
+}
+
+void CompanyInfoSettings::browseLogo(AppState& state, Interaction& ui)
+{
+    const std::optional<QString> chosen = ui.chooseFile(state.paths.localImagePath, logoFilter);
+    m_logo = QImage();
+    if (chosen && !chosen->isEmpty())
+        m_logoName = fileNamePart(*chosen);
+    showLogo(state);
+}
+
+void CompanyInfoSettings::pickScheme(AppState& state, Interaction& ui, const QString& name)
+{
+    m_schemeName = name;
+    m_chooser(state, ui, name);
+}
+
+void CompanyInfoSettings::showLogo(const AppState& state)
+{
+    m_logo = previewImage(state.paths.localImagePath, m_logoName, state.programDir);
+}

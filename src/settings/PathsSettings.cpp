@@ -1,0 +1,74 @@
+#include "settings/PathsSettings.h"
+
+#include "app/CatalogGuard.h"
+#include "app/Interaction.h"
+#include "app/SettingsPage.h"
+#include "settings/CompanyProfile.h"
+#include "settings/SettingsMessages.h"
+#include "store/DatabaseError.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// The three folders the program writes into; the other five boxes name places on the web host.
+bool foldersExist(const AppState& state)
+{
+    const QDir programDir(state.programDir);
+    for (const QString* path : {&state.paths.wwwHtmlPath, &state.paths.localHtmlPath, &state.paths.localImagePath}) {
+        if (path->isEmpty() || !QFileInfo(programDir.filePath(*path)).isDir())
+            return false;
+    }
+    return true;
+}
+
+void putRowIntoBoxes(AppState& state, const Record& row)
+{
+    for (const PathBox& box : pathBoxes)
+        state.paths.*box.member = row.text(QLatin1String(box.field));
+}
+
+} // namespace
+
+void PathsSettings::load(AppState& state, Interaction&)
+{
+    // The boxes are the current paths: a row that cannot be read leaves them as they were.
+    try {
+        putRowIntoBoxes(state, readCompanyProfile(state));
+    } catch (const DatabaseError&) { }
+}
+
+void PathsSettings::update(AppState& state, Interaction& ui)
+{
+    QVariantMap values;
+    for (const PathBox& box : pathBoxes)
+        values.insert(QLatin1String(box.field), state.paths.*box.member);
+    try {
+        saveCompanyProfile(state, values);
+        putRowIntoBoxes(state, readCompanyProfile(state));
+    } catch (const DatabaseError& error) {
+        // Nothing was stored; the boxes keep what the user typed and the catalogue is as usable as they are.
+        ui.info(changesNotSavedMessage(error.text()));
+        if (foldersExist(state))
+            state.catalogReady = true;
+        else
+            pathsInvalid(state, ui);
+        return;
+    }
+    if (!foldersExist(state)) {
+        pathsInvalid(state, ui);
+        return;
+    }
+    ui.info(changesSavedMessage);
+    state.catalogReady = true;
+}
+
+void PathsSettings::pathsInvalid(AppState& state, Interaction& ui)
+{
+    ui.info(invalidPathsMessage);
+    ui.showSettingsPage(PathsPage);
+    if (hideStopButton)
+        hideStopButton();
+    state.catalogReady = false;
+}

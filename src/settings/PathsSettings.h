@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/AppState.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+
+class Interaction;
+
+// One of the eight boxes of the "Paths" page. The boxes' texts are AppState::paths, which the rest of the program
+// reads as the catalogue's current paths.
+struct PathBox
+{
+    const char* tag;
+    const char* label;
+    const char* field;
+    QString CatalogPaths::*member;
+    bool local; // in the "LOCAL CATALOG CREATION" group
+};
+
+inline const std::array<PathBox, 8> pathBoxes {{
+    {"WWW HTML Path", "HTML Path:", "WWW HTML path", &CatalogPaths::wwwHtmlPath, false},
+    {"Image Url", "Image URL:", "image path", &CatalogPaths::imageUrl, false},
+    {"Cart Path", "Cart Path:", "cgirun path", &CatalogPaths::cartPath, false},
+    {"Script Path", "Scripts Path:", "script path", &CatalogPaths::scriptPath, false},
+    {"FTP Url", "FTP URL:", "FTP URL", &CatalogPaths::ftpUrl, false},
+    {"FTP Dir", "FTP DIR:", "FTP DIR", &CatalogPaths::ftpDir, false},
+    {"Local HTML Path", "HTML Path:", "Local HTML path", &CatalogPaths::localHtmlPath, true},
+    {"Local Image Path", "Image Path:", "Local image path", &CatalogPaths::localImagePath, true},
+}};
+
+// The "Paths" page: loads the boxes from `company profile`, and its "UPDATE" saves them and decides whether the
+// catalogue is ready.
+class PathsSettings
+{
+public:
+    // Run when saved paths turn out invalid: the STOP button of a generation run is hidden.
+    std::function<void()> hideStopButton;
+
+    void load(AppState& state, Interaction& ui);
+    void update(AppState& state, Interaction& ui);
+
+    static QString box(const AppState& state, int index) { return state.paths.*pathBoxes[index].member; }
+    static void setBox(AppState& state, int index, const QString& text) { state.paths.*pathBoxes[index].member = text; }
+
+private:
+    void pathsInvalid(AppState& state, Interaction& ui);
+};

@@ -1,0 +1,95 @@
+#include "settings/TaxSettings.h"
+
+#include "app/AppState.h"
+#include "app/Interaction.h"
+#include "settings/SettingsMessages.h"
+#include "store/Tables.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QString taxesTable = QStringLiteral("taxes");
+const QString stateField = QStringLiteral("state");
+const QString rateField = QStringLiteral("tax rate");
+const QString addTitle = QStringLiteral("ADD NEW STATE");
+
+} // namespace
+
+bool isDecimalNumber(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?\\s*$"));
+    return number.match(text).hasMatch();
+}
+
+void TaxSettings::load(AppState& state, Interaction&)
+{
+    m_rateText.clear();
+    refresh(state);
+}
+
+void TaxSettings::refresh(AppState& state)
+{
+    m_states.clear();
+    m_selected = -1;
+    if (!state.catalogDb)
+        return;
+    try {
+        for (const Record& row : rowsInStoredOrder(*state.catalogDb, taxesTable))
+            m_states << row.text(stateField);
+    } catch (const DatabaseError&) { }
+}
+
+void TaxSettings::clickState(AppState& state, Interaction&, int index)
+{
+    if (index < 0 || index >= m_states.size() || !state.catalogDb)
+        return;
+    m_selected = index;
+    try {
+        if (const std::optional<Record> row = firstRowWhere(*state.catalogDb, taxesTable, stateField, m_states[index]))
+            m_rateText = row->text(rateField);
+    } catch (const DatabaseError&) { }
+}
+
+void TaxSettings::addState(AppState& state, Interaction& ui)
+{
+    const QString abbreviation = ui.prompt(QStringLiteral("Enter State Abbreviation: "), addTitle).value_or(QString());
+    if (abbreviation.isEmpty())
+        return;
+    if (abbreviation.size() > 2) {
+        ui.info(QStringLiteral("ONLY 2 letter abbreviations!"));
+        return;
+    }
+    const QString rate = ui.prompt(QStringLiteral("Enter Tax Rate (i.e. .0825): "), addTitle).value_or(QString());
+    if (rate.isEmpty())
+        return;
+    if (!isDecimalNumber(rate)) {
+        ui.info(QStringLiteral("Must be a decimal value!"));
+        return;
+    }
+    if (!state.catalogDb)
+        return;
+    try {
+        addRow(*state.catalogDb, taxesTable,
+            {{stateField, abbreviation.toUpper()}, {rateField, rate.trimmed().toDouble()}});
+    } catch (const DatabaseError& error) {
+        ui.info(changesNotSavedMessage(error.text()));
+        return;
+    }
+    refresh(state);
+}
+
+void TaxSettings::deleteState(AppState& state, Interaction& ui)
+{
+    if (m_selected < 0 || m_selected >= m_states.size() || !state.catalogDb)
+        return;
+    try {
+        if (const std::optional<Record> row
+            = firstRowWhere(*state.catalogDb, taxesTable, stateField, m_states[m_selected]))
+            deleteRow(*state.catalogDb, taxesTable, row->rowid);
+    } catch (const DatabaseError& error) {
+        ui.info(changesNotSavedMessage(error.text()));
+        return;
+    }
+    refresh(state);
+}

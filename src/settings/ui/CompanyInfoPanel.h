@@ -1,0 +1,34 @@
+#pragma once
+
+#include "settings/ui/PanelContext.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class CompanyInfoSettings;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+// The "Company Information" page.
+class CompanyInfoPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    // schemeNames gives the entries of the "Catalog Scheme:" list as they are at each load.
+    CompanyInfoPanel(CompanyInfoSettings& logic, PanelContext context, std::function<QStringList()> schemeNames,
+        QWidget* parent = nullptr);
+
+    void load();
+    void showState();
+
+private:
+    CompanyInfoSettings& m_logic;
+    PanelContext m_context;
+    std::function<QStringList()> m_schemeNames;
+    std::array<QLineEdit*, 11> m_boxes {};
+    QComboBox* m_schemes = nullptr;
+    QLabel* m_logo = nullptr;
+};

@@ -1,0 +1,12 @@
+#include "settings/ui/ListWidgets.h"
+
+#include <QListWidget>
+#include <QSignalBlocker>
+
+void showEntries(QListWidget* list, const QStringList& entries, int selected)
+{
+    const QSignalBlocker quiet(list);
+    list->clear();
+    list->addItems(entries);
+    list->setCurrentRow(selected);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "settings/ui/PanelContext.h"
+
+#include <QWidget>
+#include <array>
+
+class PathsSettings;
+class QLineEdit;
+
+// The "Paths" page. Its boxes show AppState::paths and write every edit straight back into it.
+class PathsPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    PathsPanel(PathsSettings& logic, PanelContext context, QWidget* parent = nullptr);
+
+    void load();
+    // The current paths changed elsewhere (a catalogue was opened or created).
+    void showState();
+
+private:
+    PathsSettings& m_logic;
+    PanelContext m_context;
+    std::array<QLineEdit*, 8> m_boxes {};
+};

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "app/AppState.h"
+#include "settings/PageSwitch.h"
+#include "store/Database.h"
+#include "store/Tables.h"
+#include "support/ScriptedInteraction.h"
+#include "support/TestHome.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+// A program directory with one open catalogue, copied from a shipped catalog file, with valid paths.
+struct CatalogueFixture
+{
+    TestHome home;
+    AppState state;
+    ScriptedInteraction ui;
+
+    explicit CatalogueFixture(const QString& source = QStringLiteral("template.mdb"))
+    {
+        state.programDir = home.path();
+        const QString file = home.file(QStringLiteral("ct_test.mdb"));
+        QFile::remove(file);
+        if (!QFile::copy(home.file(source), file))
+            throw std::runtime_error("cannot copy the catalog file");
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        state.catalogFileName = file;
+        state.catalogDb = Database::open(file);
+        state.catalogReady = true;
+        for (const char* folder : {"test/html_www/", "test/html_loc/images/thumbs/"})
+            QDir().mkpath(home.file(QLatin1String(folder)));
+        state.paths.wwwHtmlPath = home.file(QStringLiteral("test/html_www/"));
+        state.paths.localHtmlPath = home.file(QStringLiteral("test/html_loc/"));
+        state.paths.localImagePath = home.file(QStringLiteral("test/html_loc/images/"));
+    }
+
+    Database& db() { return *state.catalogDb; }
+    Record profile() { return rowsInStoredOrder(db(), QStringLiteral("company profile")).value(0); }
+
+    // Root ignores the file mode, so the connection itself is made read-only as well.
+    void makeCatalogReadOnly()
+    {
+        const QString file = state.catalogFileName;
+        state.catalogDb.reset();
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        state.catalogDb = Database::open(file);
+        state.catalogDb->run(QStringLiteral("PRAGMA query_only = ON"));
+    }
+
+    void removeCompanyProfile() { db().run(QStringLiteral("DELETE FROM \"company profile\"")); }
+};
+
+inline void queuePrompts(ScriptedInteraction& ui, std::initializer_list<std::optional<QString>> answers)
+{
+    for (const std::optional<QString>& answer : answers)
+        ui.promptAnswers.enqueue(answer);
+}
+
+// Stands in for the settings tabs: a switch made by the program comes back to the page switch, as the tabs'
+// currentChanged does, and each page's loading is logged as "load N".
+class TabsInteraction : public ScriptedInteraction
+{
+public:
+    TabsInteraction(PageSwitch& pages, AppState& state)
+        : m_pages(pages)
+        , m_state(state)
+    { }
+
+    void showSettingsPage(int index) override
+    {
+        ScriptedInteraction::showSettingsPage(index);
+        if (index != m_pages.currentPage())
+            m_pages.pageChosen(m_state, *this, index);
+    }
+
+private:
+    PageSwitch& m_pages;
+    AppState& m_state;
+};

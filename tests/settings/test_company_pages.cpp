@@ -1,0 +1,305 @@
+#include "SettingsFixture.h"
+#include "app/SettingsPage.h"
+#include "settings/CartTypeSettings.h"
+#include "settings/CompanyInfoSettings.h"
+#include "settings/PathsSettings.h"
+#include "settings/PreferencesSettings.h"
+#include "settings/ReturnPolicySettings.h"
+#include "support/QtPrint.h"
+
+#include <QImage>
+
+namespace {
+
+const QString saved = QStringLiteral("info: Changes Saved!");
+const QString invalidPaths = QStringLiteral("info: The paths for this project are invalid, Please correct!");
+
+// The company page with the scheme choice recorded instead of applied.
+struct CompanyPage
+{
+    QStringList picked;
+    CompanyInfoSettings page {[this](AppState&, Interaction&, const QString& name) { picked << name; }};
+};
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST(CompanyInformation, LoadsEveryBoxAndTheCatalogueScheme)
+{
+    CatalogueFixture f(QStringLiteral("ct_demo.mdb"));
+    CompanyPage c;
+    c.page.setSchemeNames({QStringLiteral("Plain"), f.profile().text(QStringLiteral("catalog scheme"))});
+    f.state.catalogSchemeName = QStringLiteral("stale");
+    c.page.load(f.state, f.ui);
+
+    const Record row = f.profile();
+    for (std::size_t i = 0; i < companyTextBoxes.size(); ++i)
+        EXPECT_EQ(c.page.text(int(i)), row.text(QLatin1String(companyTextBoxes[i].field))) << companyTextBoxes[i].label;
+    EXPECT_EQ(c.page.text(0), QStringLiteral("Juniper Lane Home Goods"));
+    EXPECT_EQ(f.state.catalogSchemeName, row.text(QStringLiteral("catalog scheme")));
+    EXPECT_EQ(c.page.schemeIndex(), 1);
+    EXPECT_EQ(c.page.logoName(), row.text(QStringLiteral("logo")));
+    EXPECT_TRUE(c.picked.isEmpty()) << "loading selects the scheme without choosing it";
+    EXPECT_TRUE(f.ui.log.isEmpty());
+}
+
+TEST(CompanyInformation, UpdateStoresThirteenValuesAndAnEmptyStartFileAsIndexHtm)
+{
+    CatalogueFixture f;
+    CompanyPage c;
+    c.page.setSchemeNames({QStringLiteral("Toolbar on Top"), QStringLiteral("O'Brien's Scheme")});
+    c.page.load(f.state, f.ui);
+    for (std::size_t i = 0; i < companyTextBoxes.size(); ++i)
+        c.page.setText(int(i), QStringLiteral("O'Brien's %1").arg(i));
+    c.page.setText(CompanyInfoSettings::startFileBox, QString());
+    writeFile(f.state.paths.localImagePath + QStringLiteral("logo.jpg"), "not really a picture");
+    f.ui.fileAnswers.enqueue(f.state.paths.localImagePath + QStringLiteral("logo.jpg"));
+    c.page.browseLogo(f.state, f.ui);
+    c.page.pickScheme(f.state, f.ui, QStringLiteral("O'Brien's Scheme"));
+    EXPECT_EQ(c.picked, QStringList {QStringLiteral("O'Brien's Scheme")});
+    EXPECT_EQ(f.profile().text(QStringLiteral("logo")), QString()) << "the logo is saved only by UPDATE";
+
+    c.page.update(f.state, f.ui);
+
+    EXPECT_EQ(f.ui.messages(), QStringList {saved});
+    EXPECT_EQ(c.page.text(CompanyInfoSettings::startFileBox), QStringLiteral("index.htm"));
+    const Record row = f.profile();
+    for (std::size_t i = 0; i < companyTextBoxes.size(); ++i) {
+        const QString expected = int(i) == CompanyInfoSettings::startFileBox ? QStringLiteral("index.htm")
+                                                                             : QStringLiteral("O'Brien's %1").arg(i);
+        EXPECT_EQ(row.text(QLatin1String(companyTextBoxes[i].field)), expected) << companyTextBoxes[i].label;
+    }
+    EXPECT_EQ(row.text(QStringLiteral("catalog scheme")), QStringLiteral("O'Brien's Scheme"));
+    EXPECT_EQ(row.text(QStringLiteral("logo")), QStringLiteral("logo.jpg"));
+}
+
+TEST(CompanyInformation, ASchemeMissingFromTheListIsKeptByUpdate)
+{
+    CatalogueFixture f;
+    f.db().run(QStringLiteral("UPDATE \"company profile\" SET \"catalog scheme\" = 'Gone'"));
+    CompanyPage c;
+    c.page.setSchemeNames({QStringLiteral("Toolbar on Top")});
+    c.page.load(f.state, f.ui);
+    EXPECT_EQ(c.page.schemeIndex(), -1);
+    c.page.update(f.state, f.ui);
+    EXPECT_EQ(f.profile().text(QStringLiteral("catalog scheme")), QStringLiteral("Gone"));
+}
+
+TEST(CompanyInformation, LogoBrowseHoldsTheBareNameAndCancelKeepsIt)
+{
+    CatalogueFixture f;
+    CompanyPage c;
+    c.page.load(f.state, f.ui);
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(f.state.paths.localImagePath + QStringLiteral("shop.jpg")));
+
+    f.ui.fileAnswers.enqueue(f.state.paths.localImagePath + QStringLiteral("shop.jpg"));
+    c.page.browseLogo(f.state, f.ui);
+    EXPECT_EQ(c.page.logoName(), QStringLiteral("shop.jpg"));
+    EXPECT_EQ(c.page.logo().size(), QSize(40, 20));
+    EXPECT_EQ(c.page.logo().format(), QImage::Format_Indexed8);
+
+    c.page.browseLogo(f.state, f.ui); // cancelled
+    EXPECT_EQ(c.page.logoName(), QStringLiteral("shop.jpg"));
+    EXPECT_EQ(c.page.logo().size(), QSize(40, 20));
+}
+
+TEST(CompanyInformation, AGifLogoShowsTheNoGifPicture)
+{
+    CatalogueFixture f;
+    f.db().run(QStringLiteral("UPDATE \"company profile\" SET logo = 'logo.gif'"));
+    writeFile(f.state.paths.localImagePath + QStringLiteral("logo.gif"), "GIF89a");
+    CompanyPage c;
+    c.page.load(f.state, f.ui);
+    const QImage noGif(f.home.file(QStringLiteral("nogifs.jpg")));
+    ASSERT_FALSE(noGif.isNull());
+    EXPECT_EQ(c.page.logo().size(), noGif.size());
+}
+
+TEST(ReturnPolicy, LoadsAndUpdates)
+{
+    CatalogueFixture f;
+    ReturnPolicySettings page;
+    page.setText(QStringLiteral("left over"));
+    page.load(f.state, f.ui);
+    EXPECT_EQ(page.text(), QString());
+    page.setText(QStringLiteral("O'Brien's rule:\nthirty days."));
+    page.update(f.state, f.ui);
+    EXPECT_EQ(f.ui.messages(), QStringList {saved});
+    EXPECT_EQ(f.profile().text(QStringLiteral("return policy")), QStringLiteral("O'Brien's rule:\nthirty days."));
+}
+
+TEST(CartType, LoadsTheStoredOptionAndStoresTheSelectedOneAsText)
+{
+    CatalogueFixture f;
+    CartTypeSettings page;
+    EXPECT_EQ(page.selected(), 1);
+    f.db().run(QStringLiteral("UPDATE \"company profile\" SET carttype = '3'"));
+    page.load(f.state, f.ui);
+    EXPECT_EQ(page.selected(), 3);
+
+    page.select(5);
+    page.update(f.state, f.ui);
+    EXPECT_EQ(f.ui.messages(), QStringList {saved});
+    const QVariant stored = f.profile().value(QStringLiteral("carttype"));
+    EXPECT_EQ(stored.typeId(), QMetaType::QString);
+    EXPECT_EQ(stored.toString(), QStringLiteral("5"));
+
+    f.db().run(QStringLiteral("UPDATE \"company profile\" SET carttype = '9'"));
+    page.load(f.state, f.ui);
+    EXPECT_EQ(page.selected(), 5) << "an unknown value leaves the options as they were";
+}
+
+TEST(Preferences, ReadsAndStoresAutoRefresh)
+{
+    CatalogueFixture f;
+    PreferencesSettings dialog;
+    f.db().run(QStringLiteral("UPDATE \"company profile\" SET \"auto refresh\" = 1"));
+    EXPECT_EQ(dialog.open(f.state, f.ui), std::optional<bool>(true));
+    f.state.autoRefresh = 1;
+    EXPECT_TRUE(dialog.update(f.state, f.ui, false));
+    EXPECT_EQ(f.profile().integer(QStringLiteral("auto refresh")), 0);
+    EXPECT_EQ(f.state.autoRefresh, 0);
+    EXPECT_EQ(f.ui.messages(), QStringList {saved});
+}
+
+TEST(Preferences, WithoutACatalogueThereIsNoDialog)
+{
+    AppState state;
+    ScriptedInteraction ui;
+    PreferencesSettings dialog;
+    EXPECT_EQ(dialog.open(state, ui), std::nullopt);
+    EXPECT_EQ(ui.messages(), QStringList {QStringLiteral("info: You must Select or Create a CATALOG!")});
+}
+
+TEST(Paths, LoadFillsTheCurrentPathsFromTheTable)
+{
+    CatalogueFixture f;
+    f.db().run(
+        QStringLiteral("UPDATE \"company profile\" SET \"FTP DIR\" = '/pub/O''Brien''s/', \"image path\" = 'img'"));
+    PathsSettings page;
+    page.load(f.state, f.ui);
+    EXPECT_EQ(f.state.paths.ftpDir, QStringLiteral("/pub/O'Brien's/"));
+    EXPECT_EQ(f.state.paths.imageUrl, QStringLiteral("img"));
+    EXPECT_EQ(f.state.paths.localImagePath, QString()) << "the template stores no local paths";
+}
+
+TEST(Paths, UpdateWithExistingFoldersSavesAndMakesTheCatalogueReady)
+{
+    CatalogueFixture f;
+    f.state.catalogReady = false;
+    f.state.paths.ftpUrl = QStringLiteral("ftp.example.com");
+    PathsSettings page;
+    page.update(f.state, f.ui);
+    EXPECT_EQ(f.ui.messages(), QStringList {saved});
+    EXPECT_TRUE(f.state.catalogReady);
+    const Record row = f.profile();
+    for (int i = 0; i < int(pathBoxes.size()); ++i)
+        EXPECT_EQ(row.text(QLatin1String(pathBoxes[i].field)), PathsSettings::box(f.state, i)) << pathBoxes[i].tag;
+}
+
+// Each of the three folders is checked; the five addresses on the host are not.
+TEST(Paths, AnyMissingFolderMakesThePathsInvalid)
+{
+    for (int box : {0, 6, 7}) {
+        CatalogueFixture f;
+        int stopHidden = 0;
+        PathsSettings page;
+        page.hideStopButton = [&] { ++stopHidden; };
+        PathsSettings::setBox(f.state, box, f.home.file(QStringLiteral("missing/")));
+        page.update(f.state, f.ui);
+        EXPECT_EQ(f.ui.log, (QStringList {invalidPaths, QStringLiteral("page: 6")})) << pathBoxes[box].tag;
+        EXPECT_FALSE(f.state.catalogReady);
+        EXPECT_EQ(stopHidden, 1);
+        EXPECT_EQ(f.profile().text(QLatin1String(pathBoxes[box].field)), f.home.file(QStringLiteral("missing/")));
+    }
+}
+
+// The engine refuses the save: the user is told, the page keeps what was typed, the table keeps what it had.
+TEST(SettingsSaves, AReadOnlyCatalogFileLosesNothing)
+{
+    CatalogueFixture f;
+    f.db().run(QStringLiteral("UPDATE \"company profile\" SET \"company name\" = 'Old', \"return policy\" = 'Old'"));
+    f.makeCatalogReadOnly();
+
+    CompanyPage c;
+    c.page.load(f.state, f.ui);
+    c.page.setText(0, QStringLiteral("New"));
+    c.page.update(f.state, f.ui);
+    EXPECT_EQ(c.page.text(0), QStringLiteral("New"));
+
+    ReturnPolicySettings policy;
+    policy.setText(QStringLiteral("New"));
+    policy.update(f.state, f.ui);
+    EXPECT_EQ(policy.text(), QStringLiteral("New"));
+
+    CartTypeSettings cart;
+    cart.select(4);
+    cart.update(f.state, f.ui);
+
+    PreferencesSettings preferences;
+    EXPECT_FALSE(preferences.update(f.state, f.ui, false)) << "the dialog stays open";
+
+    ASSERT_EQ(f.ui.messages().size(), 4);
+    for (const QString& message : f.ui.messages()) {
+        EXPECT_TRUE(message.startsWith(QStringLiteral("info: The changes could not be saved!\n")))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("readonly"))) << message.toStdString();
+    }
+    const Record row = f.profile();
+    EXPECT_EQ(row.text(QStringLiteral("company name")), QStringLiteral("Old"));
+    EXPECT_EQ(row.text(QStringLiteral("return policy")), QStringLiteral("Old"));
+    EXPECT_EQ(row.text(QStringLiteral("carttype")), QStringLiteral("1"));
+    EXPECT_EQ(row.integer(QStringLiteral("auto refresh")), 1);
+}
+
+TEST(SettingsSaves, ReadOnlyPathsKeepTheTypedBoxesAndJudgeThemByTheirFolders)
+{
+    CatalogueFixture f;
+    f.makeCatalogReadOnly();
+    f.state.catalogReady = false;
+    f.state.paths.ftpUrl = QStringLiteral("ftp.example.com");
+    PathsSettings page;
+    page.update(f.state, f.ui);
+    ASSERT_EQ(f.ui.messages().size(), 1);
+    EXPECT_TRUE(f.ui.messages().first().startsWith(QStringLiteral("info: The changes could not be saved!")));
+    EXPECT_EQ(f.state.paths.ftpUrl, QStringLiteral("ftp.example.com"));
+    EXPECT_TRUE(f.state.catalogReady) << "the folders named by the boxes exist";
+    EXPECT_EQ(f.profile().text(QStringLiteral("FTP URL")), QString());
+}
+
+TEST(SettingsSaves, AMissingCompanyProfileRowIsReportedAndNeverMade)
+{
+    CatalogueFixture f;
+    f.removeCompanyProfile();
+    const CatalogPaths before = f.state.paths;
+    const QString noRow = QStringLiteral("info: The changes could not be saved!\nThis catalog has no company profile.");
+
+    CompanyPage c;
+    c.page.load(f.state, f.ui);
+    EXPECT_EQ(c.page.text(0), QString());
+    c.page.setText(0, QStringLiteral("Typed"));
+    c.page.update(f.state, f.ui);
+    EXPECT_EQ(c.page.text(0), QStringLiteral("Typed"));
+
+    ReturnPolicySettings policy;
+    policy.load(f.state, f.ui);
+    policy.setText(QStringLiteral("Typed"));
+    policy.update(f.state, f.ui);
+
+    PathsSettings paths;
+    paths.load(f.state, f.ui);
+    EXPECT_EQ(f.state.paths.localImagePath, before.localImagePath) << "the current paths survive the load";
+    paths.update(f.state, f.ui);
+    EXPECT_TRUE(f.state.catalogReady);
+
+    EXPECT_EQ(f.ui.messages(), (QStringList {noRow, noRow, noRow}));
+    EXPECT_EQ(rowCount(f.db(), QStringLiteral("company profile")), 0);
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+#include "SettingsFixture.h"
+#include "app/SettingsPage.h"
+#include "settings/PathsSettings.h"
+#include "support/QtPrint.h"
+
+namespace {
+
+const QString noCatalog = QStringLiteral("info: You must Select or Create a CATALOG!");
+const QString invalidPaths = QStringLiteral("info: The paths for this project are invalid, Please correct!");
+
+struct SwitchCase
+{
+    const char* name;
+    bool catalogue;
+    bool ready;
+    int from;
+    int to;
+    QStringList log; // what the user sees, with each page's loading as "load N"
+    int shown;
+};
+
+class PageSwitchRules : public ::testing::TestWithParam<SwitchCase>
+{
+};
+
+TEST_P(PageSwitchRules, FollowTheCatalogueState)
+{
+    const SwitchCase& c = GetParam();
+    AppState state;
+    if (c.catalogue)
+        state.catalogFileName = QStringLiteral("/somewhere/ct_test.mdb");
+    state.catalogReady = c.ready;
+    PageSwitch pages;
+    TabsInteraction ui(pages, state);
+    for (int page = 0; page < PageSwitch::pageCount; ++page)
+        pages.setLoader(page, [page](Interaction& shown) {
+            static_cast<ScriptedInteraction&>(shown).log << QStringLiteral("load %1").arg(page);
+        });
+    if (c.from != 0)
+        pages.pageChosen(state, ui, c.from);
+    ui.log.clear();
+
+    pages.pageChosen(state, ui, c.to);
+
+    EXPECT_EQ(ui.log, c.log);
+    EXPECT_EQ(pages.currentPage(), c.shown);
+    EXPECT_EQ(ui.busyDepth, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PageSwitchRules,
+    ::testing::Values(SwitchCase {"NoCatalogueKeepsItemsCats", false, false, 0, ShippingPage,
+                          {noCatalog, "page: 0", "load 0"}, ItemsCatsPage},
+        SwitchCase {"NoCatalogueStillShowsItemsCats", false, false, 0, ItemsCatsPage, {}, ItemsCatsPage},
+        SwitchCase {"SamePageDoesNothing", true, true, TaxesPage, TaxesPage, {}, TaxesPage},
+        SwitchCase {"ReadyCatalogueLoadsThePage", true, true, 0, OrderFieldsPage, {"load 5"}, OrderFieldsPage},
+        SwitchCase {"InvalidPathsLeadToPaths", true, false, 0, CompanyInformationPage,
+            {"page: 6", "load 6", invalidPaths}, PathsPage},
+        SwitchCase {"InvalidPathsLeadToPathsFromItemsCatsToo", true, false, PathsPage, ItemsCatsPage,
+            {"page: 6", "load 6", invalidPaths}, PathsPage},
+        SwitchCase {"InvalidPathsStillShowPaths", true, false, 0, PathsPage, {"load 6"}, PathsPage}),
+    [](const ::testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });
+
+// Saving a missing image folder keeps the user on "Paths" until valid paths are saved.
+TEST(PageSwitch, InvalidSavedPathsHoldEveryPageUntilValidPathsAreSaved)
+{
+    CatalogueFixture f;
+    PageSwitch pages;
+    PathsSettings paths;
+    TabsInteraction ui(pages, f.state);
+    pages.setLoader(PathsPage, [&](Interaction& shown) { paths.load(f.state, shown); });
+    const CatalogPaths good = f.state.paths;
+    pages.pageChosen(f.state, ui, PathsPage);
+
+    const QString missing = f.home.file(QStringLiteral("no-such-folder/"));
+    f.state.paths = good;
+    f.state.paths.localImagePath = missing;
+    paths.update(f.state, ui);
+    EXPECT_EQ(f.profile().text(QStringLiteral("Local image path")), missing);
+    EXPECT_FALSE(f.state.catalogReady);
+    EXPECT_EQ(ui.messages(), QStringList {invalidPaths});
+
+    for (int page : {CompanyInformationPage, ShippingPage, CartTypePage, ItemsCatsPage}) {
+        ui.log.clear();
+        pages.pageChosen(f.state, ui, page);
+        EXPECT_EQ(pages.currentPage(), PathsPage) << page;
+        EXPECT_EQ(ui.messages(), QStringList {invalidPaths}) << page;
+    }
+
+    ui.log.clear();
+    f.state.paths.localImagePath = good.localImagePath;
+    paths.update(f.state, ui);
+    EXPECT_EQ(ui.messages(), QStringList {QStringLiteral("info: Changes Saved!")});
+    EXPECT_TRUE(f.state.catalogReady);
+    pages.pageChosen(f.state, ui, TaxesPage);
+    EXPECT_EQ(pages.currentPage(), TaxesPage);
+}
+
+} // namespace

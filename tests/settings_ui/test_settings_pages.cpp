@@ -1,0 +1,253 @@
+#include "app/AppState.h"
+#include "app/CommandTable.h"
+#include "app/SettingsPage.h"
+#include "app/ui/MainWindow.h"
+#include "app_ui/UiTestHelpers.h"
+#include "settings/ui/SettingsPages.h"
+#include "store/Database.h"
+#include "store/Tables.h"
+#include "support/QtPrint.h"
+#include "support/ScriptedInteraction.h"
+#include "support/TestHome.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString noCatalog = QStringLiteral("info: You must Select or Create a CATALOG!");
+const QString invalidPaths = QStringLiteral("info: The paths for this project are invalid, Please correct!");
+const QString saved = QStringLiteral("info: Changes Saved!");
+
+// Records like ScriptedInteraction and switches the window's tabs as the real one does.
+class WindowScriptedInteraction : public ScriptedInteraction
+{
+public:
+    MainWindow* window = nullptr;
+    void showSettingsPage(int index) override
+    {
+        ScriptedInteraction::showSettingsPage(index);
+        window->showSettingsPage(index);
+    }
+};
+
+void press(QWidget* target, int key, const QString& text = {})
+{
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &event);
+}
+
+void typeInto(QWidget* target, const QString& text)
+{
+    for (const QChar c : text)
+        press(target, 0, QString(c));
+}
+
+class SettingsPagesTest : public testing::Test
+{
+protected:
+    void openDemoCatalogue()
+    {
+        const QString file = home.file(QStringLiteral("ct_test.mdb"));
+        ASSERT_TRUE(QFile::copy(home.file(QStringLiteral("ct_demo.mdb")), file));
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        state.catalogFileName = file;
+        state.catalogDb = Database::open(file);
+        state.catalogReady = true;
+        const QString folder = home.file(QStringLiteral("test/"));
+        QDir().mkpath(folder + QStringLiteral("html_www"));
+        QDir().mkpath(folder + QStringLiteral("html_loc/images"));
+        state.catalogDb->run(QStringLiteral("UPDATE \"company profile\" SET \"WWW HTML path\" = ?, "
+                                            "\"Local HTML path\" = ?, \"Local image path\" = ?"),
+            {QString(folder + QStringLiteral("html_www/")), QString(folder + QStringLiteral("html_loc/")),
+                QString(folder + QStringLiteral("html_loc/images/"))});
+        state.paths.localImagePath = folder + QStringLiteral("html_loc/images/");
+    }
+
+    void makeWindow()
+    {
+        state.programDir = home.path();
+        window = std::make_unique<MainWindow>(state);
+        ui.window = window.get();
+        window->setInteraction(&ui);
+        window->setSchemeList({QStringLiteral("Toolbar on Top"), QStringLiteral("Plain")});
+        installSettingsPages(*window, state);
+    }
+
+    QWidget* page(int index) const { return window->settingsPageWidget(index); }
+    QTabWidget* tabs() const { return window->settingsTabs(); }
+    QPushButton* button(int index, const QString& caption) const
+    {
+        for (QPushButton* b : page(index)->findChildren<QPushButton*>()) {
+            if (b->text() == caption)
+                return b;
+        }
+        return nullptr;
+    }
+    Record profile() const { return rowsInStoredOrder(*state.catalogDb, QStringLiteral("company profile")).first(); }
+
+    TestHome home;
+    AppState state;
+    WindowScriptedInteraction ui;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(SettingsPagesTest, WithoutACatalogueEveryTabLeadsBackToItemsCats)
+{
+    makeWindow();
+    for (int index = 1; index < MainWindow::pageCount; ++index) {
+        ui.log.clear();
+        tabs()->setCurrentIndex(index);
+        EXPECT_EQ(tabs()->currentIndex(), ItemsCatsPage) << index;
+        EXPECT_EQ(ui.messages(), QStringList {noCatalog}) << index;
+    }
+}
+
+TEST_F(SettingsPagesTest, InvalidPathsLeadToThePathsPageShowingTheStoredPaths)
+{
+    openDemoCatalogue();
+    state.catalogReady = false;
+    state.paths = {};
+    makeWindow();
+    tabs()->setCurrentIndex(CompanyInformationPage);
+    EXPECT_EQ(tabs()->currentIndex(), PathsPage);
+    EXPECT_EQ(ui.messages(), QStringList {invalidPaths});
+    auto* localImages = page(PathsPage)->findChild<QLineEdit*>(QStringLiteral("Local Image Path"));
+    ASSERT_TRUE(localImages);
+    EXPECT_EQ(localImages->text(), profile().text(QStringLiteral("Local image path")));
+    EXPECT_EQ(state.paths.localImagePath, localImages->text());
+
+    ui.log.clear();
+    button(PathsPage, QStringLiteral("UPDATE"))->click();
+    EXPECT_EQ(ui.messages(), QStringList {saved});
+    EXPECT_TRUE(state.catalogReady);
+}
+
+TEST_F(SettingsPagesTest, TheCompanyPageLoadsWhenShownAndUpdateSavesTypedValues)
+{
+    openDemoCatalogue();
+    makeWindow();
+    tabs()->setCurrentIndex(CompanyInformationPage);
+    EXPECT_TRUE(ui.messages().isEmpty());
+    auto* name = page(CompanyInformationPage)->findChild<QLineEdit*>(QStringLiteral("company name"));
+    auto* startFile = page(CompanyInformationPage)->findChild<QLineEdit*>(QStringLiteral("Start File"));
+    auto* schemes = page(CompanyInformationPage)->findChild<QComboBox*>(QStringLiteral("catalog scheme"));
+    ASSERT_TRUE(name && startFile && schemes);
+    EXPECT_EQ(name->text(), QStringLiteral("Juniper Lane Home Goods"));
+    EXPECT_EQ(schemes->count(), 2);
+    EXPECT_EQ(schemes->currentText(), profile().text(QStringLiteral("catalog scheme")));
+
+    typeInto(name, QStringLiteral(" O'Brien's"));
+    startFile->selectAll();
+    press(startFile, Qt::Key_Delete);
+    button(CompanyInformationPage, QStringLiteral("UPDATE"))->click();
+    EXPECT_EQ(ui.messages(), QStringList {saved});
+    EXPECT_EQ(profile().text(QStringLiteral("company name")), QStringLiteral("Juniper Lane Home Goods O'Brien's"));
+    EXPECT_EQ(profile().text(QStringLiteral("Start File")), QStringLiteral("index.htm"));
+    EXPECT_EQ(startFile->text(), QStringLiteral("index.htm"));
+}
+
+TEST_F(SettingsPagesTest, TheShippingGridFollowsTheTypingRules)
+{
+    openDemoCatalogue();
+    makeWindow();
+    tabs()->setCurrentIndex(ShippingPage);
+    auto* grid = page(ShippingPage)->findChild<QTableView*>(QStringLiteral("shippingGrid"));
+    auto* classes = page(ShippingPage)->findChild<QComboBox*>(QStringLiteral("shippingClass"));
+    ASSERT_TRUE(grid && classes);
+    ASSERT_EQ(grid->model()->rowCount(), 10);
+    EXPECT_EQ(classes->currentText(), QStringLiteral(" 1"));
+    const int freeSlot = [&] {
+        for (int row = 0; row < 10; ++row) {
+            if (grid->model()->index(row, 0).data().toString().isEmpty())
+                return row;
+        }
+        return -1;
+    }();
+    ASSERT_GE(freeSlot, 0);
+
+    grid->setCurrentIndex(grid->model()->index(freeSlot, 1));
+    press(grid, Qt::Key_5, QStringLiteral("5"));
+    EXPECT_EQ(ui.messages(), QStringList {QStringLiteral("info: You must supply a shipping type!")});
+    ui.log.clear();
+    press(grid, Qt::Key_0, QStringLiteral("0"));
+    EXPECT_TRUE(ui.messages().isEmpty());
+
+    Q_EMIT classes->activated(3);
+    EXPECT_EQ(classes->currentText(), QStringLiteral(" 4"));
+    EXPECT_FALSE(grid->model()->flags(grid->model()->index(0, 0)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(grid->model()->flags(grid->model()->index(0, 1)) & Qt::ItemIsEditable);
+    const QString before = grid->model()->index(0, 0).data().toString();
+    ui.log.clear();
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    press(grid, Qt::Key_X, QStringLiteral("x"));
+    EXPECT_EQ(ui.messages(),
+        QStringList {QStringLiteral("info: You can only add/modify/delete Shipping types from shipping Class 1!")});
+    EXPECT_EQ(grid->model()->index(0, 0).data().toString(), before);
+}
+
+TEST_F(SettingsPagesTest, TheOrderFieldBoxShowsTheOptionsOfWhatItSays)
+{
+    openDemoCatalogue();
+    makeWindow();
+    tabs()->setCurrentIndex(OrderFieldsPage);
+    auto* name = page(OrderFieldsPage)->findChild<QComboBox*>(QStringLiteral("orderFieldName"));
+    auto* options = page(OrderFieldsPage)->findChild<QTableWidget*>(QStringLiteral("options"));
+    ASSERT_TRUE(name && options);
+    EXPECT_EQ(name->currentText(), QStringLiteral("SIZE"));
+    EXPECT_EQ(options->rowCount(), 3);
+
+    name->lineEdit()->selectAll();
+    typeInto(name->lineEdit(), QStringLiteral("recipient's card"));
+    EXPECT_EQ(name->currentText(), QStringLiteral("recipient's card"));
+    EXPECT_EQ(options->rowCount(), 4);
+    EXPECT_EQ(options->item(1, 0)->text(), QStringLiteral("Happy Birthday"));
+
+    ui.promptAnswers.enqueue(QStringLiteral("Width"));
+    button(OrderFieldsPage, QStringLiteral("ADD ORDER FIELD"))->click();
+    EXPECT_EQ(name->currentText(), QStringLiteral("Width"));
+    EXPECT_EQ(options->rowCount(), 1);
+    EXPECT_GE(name->findText(QStringLiteral("WIDTH")), 0);
+}
+
+TEST_F(SettingsPagesTest, PreferencesCommandOpensTheDialogAndUpdateStores)
+{
+    openDemoCatalogue();
+    makeWindow();
+    state.catalogDb->run(QStringLiteral("UPDATE \"company profile\" SET \"auto refresh\" = 1"));
+    bool wasChecked = false;
+    answerNextModal([&](QWidget* dialog) {
+        auto* box = dialog->findChild<QCheckBox*>();
+        wasChecked = box->isChecked();
+        box->setChecked(false);
+        for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+            if (b->text() == QStringLiteral("UPDATE"))
+                b->click();
+        }
+    });
+    window->runCommand(CommandId::preferences);
+    EXPECT_TRUE(wasChecked);
+    EXPECT_EQ(profile().integer(QStringLiteral("auto refresh")), 0);
+    EXPECT_EQ(state.autoRefresh, 0);
+    EXPECT_EQ(ui.messages(), QStringList {saved});
+}
+
+TEST_F(SettingsPagesTest, OpenedPathsReachThePathsBoxes)
+{
+    makeWindow();
+    state.paths.ftpUrl = QStringLiteral("ftp.example.com");
+    showCatalogPaths(*window);
+    EXPECT_EQ(
+        page(PathsPage)->findChild<QLineEdit*>(QStringLiteral("FTP Url"))->text(), QStringLiteral("ftp.example.com"));
+}
+
+} // namespace
