@@ -411,7 +411,10 @@ int main(int argc, char** argv)
             : it->kind == QLatin1String("index")                   ? QStringLiteral("Shop now")
             : it->kind == QLatin1String("logo")                    ? QStringLiteral("Home goods and gifts")
                                                                    : QStringLiteral("Welcome in");
-        saveJpeg(pictures::product(it->title, subtitle, it->kind), demoImages + it.key());
+        // An index picture stands for its category in the narrow menu frame, so it is made small.
+        const bool index = it->kind == QLatin1String("index");
+        saveJpeg(pictures::product(it->title, subtitle, it->kind, index ? 230 : 800, index ? 150 : 600),
+            demoImages + it.key());
     }
 
     // 7. The install list, last, so that it lists everything above.
