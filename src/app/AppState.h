@@ -1,6 +1,7 @@
 #pragma once
 
 #include "generator/GenerationContext.h"
+#include "generator/PageMap.h"
 #include "store/Database.h"
 
 #include <QString>
@@ -37,4 +38,5 @@ struct AppState
 
     CatalogPaths paths;
     GenerationContext generation;
+    PageMap pageMap; // of the last generation run
 };

@@ -5,10 +5,18 @@
 // What the command line asks for. Parsing is kept apart from running so usage errors are tested alone.
 struct CommandLine
 {
-    enum class Action { RunWindow, Version, Help, UsageError };
+    enum class Action { RunWindow, Version, Help, Generate, UsageError };
     Action action = Action::RunWindow;
     QString home;
     QString error; // for UsageError
+
+    // generate
+    QString catalog;
+    bool targetWww = false;
+    bool itemsWithoutImages = true;
+    bool createItems = true;
+    bool createCategories = true;
+    bool createThumbs = false;
 };
 
 CommandLine parseCommandLine(const QStringList& arguments); // arguments without the program name

@@ -1,9 +1,13 @@
 #include "app/AppState.h"
+#include "app/CliInteraction.h"
 #include "app/CommandLine.h"
+#include "app/GenerateCommand.h"
 #include "app/ProgramDirectory.h"
 #include "app/Startup.h"
 #include "app/ui/CatalogCommands.h"
+#include "app/ui/GenerationCommands.h"
 #include "app/ui/MainWindow.h"
+#include "settings/ui/SettingsPages.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -44,6 +48,7 @@ int main(int argc, char** argv)
         printTo(stderr, QStringLiteral("vendra: ") + cl.error + QStringLiteral("\n\n") + usageText());
         return 2;
     case CommandLine::Action::RunWindow:
+    case CommandLine::Action::Generate:
         break;
     }
 
@@ -55,12 +60,24 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    if (cl.action == CommandLine::Action::Generate) {
+        // Fonts and images need a GUI application, but no window is shown.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        CliInteraction ui;
+        return runGenerateCommand(cl, state, ui);
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VENDRA"));
     MainWindow window(state);
     window.resize(1000, 680); // room for all nine tabs; the window may still shrink to its minimum
+    installSettingsPages(window, state);
     CatalogHooks catalogHooks;
+    catalogHooks.showPaths = [&] { showCatalogPaths(window); };
     installCatalogCommands(window, state, catalogHooks);
+    installGenerationCommands(window, state, catalogHooks.refreshTree, {});
 
     StartupHooks hooks;
     hooks.fillSchemeList = [&](const QStringList& names) { window.setSchemeList(names); };

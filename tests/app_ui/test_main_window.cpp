@@ -1,4 +1,4 @@
-#include "UiTestHelpers.h"
+#include "support/UiTestHelpers.h"
 #include "app/AppState.h"
 #include "app/CommandTable.h"
 #include "app/ResizeRule.h"

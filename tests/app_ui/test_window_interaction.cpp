@@ -1,4 +1,4 @@
-#include "UiTestHelpers.h"
+#include "support/UiTestHelpers.h"
 #include "app/AppState.h"
 #include "app/SettingsPage.h"
 #include "app/ui/MainWindow.h"

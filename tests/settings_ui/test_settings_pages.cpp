@@ -2,7 +2,7 @@
 #include "app/CommandTable.h"
 #include "app/SettingsPage.h"
 #include "app/ui/MainWindow.h"
-#include "app_ui/UiTestHelpers.h"
+#include "support/UiTestHelpers.h"
 #include "settings/ui/SettingsPages.h"
 #include "store/Database.h"
 #include "store/Tables.h"

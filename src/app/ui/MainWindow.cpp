@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
@@ -146,8 +147,19 @@ void MainWindow::clickToolbarButton(const QString& key)
 
 void MainWindow::setCommandsEnabled(bool on)
 {
+    // Every action, not just the bars: a disabled bar would still let its actions' shortcuts through.
+    std::function<void(const QList<QAction*>&)> enable = [&](const QList<QAction*>& actions) {
+        for (QAction* action : actions) {
+            action->setEnabled(on);
+            if (action->menu())
+                enable(action->menu()->actions());
+        }
+    };
+    enable(menuBar()->actions());
     menuBar()->setEnabled(on);
     m_toolBar->setEnabled(on);
+    // The tab bar only: the STOP button lives on the "Items/Cats" page and must stay usable.
+    m_tabs->tabBar()->setEnabled(on);
 }
 
 void MainWindow::catalogActionsMenuShown()

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/Interaction.h"
+
+#include <QHash>
+#include <QQueue>
+#include <cstdio>
+
+// The command line's side of the seam: every message is one line on standard error, status texts are prefixed
+// "status: ", questions are answered from options given beforehand (No when none), file choices from a queue.
+class CliInteraction : public Interaction
+{
+public:
+    explicit CliInteraction(FILE* out = stderr) : m_out(out) {}
+
+    QHash<QString, bool> answers; // question text -> answer
+    QQueue<QString> fileAnswers;
+
+    void info(const QString& text) override { line(text); }
+    void plain(const QString& text) override { line(text); }
+    bool ask(const QString& text) override;
+    std::optional<QString> prompt(const QString&, const QString&, bool) override { return std::nullopt; }
+    std::optional<QString> chooseFile(const QString&, const QString&) override;
+    void status(const QString& text) override { line(QStringLiteral("status: ") + text); }
+    void progress(int, int) override {}
+    void busy(bool) override {}
+    void beep() override {}
+    void pumpEvents() override {}
+    void showSettingsPage(int) override {}
+
+private:
+    void line(const QString& text);
+    FILE* m_out;
+};

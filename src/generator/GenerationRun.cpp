@@ -1,0 +1,150 @@
+#include "generator/GenerationRun.h"
+
+#include "app/AppState.h"
+#include "app/CatalogGuard.h"
+#include "app/Interaction.h"
+#include "generator/LoadGenerationContext.h"
+#include "generator/SiteWriter.h"
+#include "store/CartDataFiles.h"
+#include "store/Tables.h"
+
+#include <QUrl>
+
+namespace {
+
+struct BusyScope
+{
+    Interaction& ui;
+    explicit BusyScope(Interaction& u)
+        : ui(u)
+    {
+        ui.busy(true);
+    }
+    ~BusyScope() { ui.busy(false); }
+};
+
+void showStop(const GenerationHooks& hooks, bool on)
+{
+    if (hooks.showStopButton)
+        hooks.showStopButton(on);
+}
+
+// A local folder as a file address: file:/// and the path, with "/" whatever the platform.
+QString localFileAddress(const QString& folder)
+{
+    if (folder.isEmpty())
+        return QStringLiteral("file:///");
+    QString url = QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded);
+    if (folder.endsWith(u'/') && !url.endsWith(u'/'))
+        url += u'/';
+    return url;
+}
+
+bool companyInformationComplete(const GenerationContext& g)
+{
+    for (const QString* value :
+        {&g.companyName, &g.address1, &g.city, &g.state, &g.zip, &g.phone, &g.emailAccount, &g.returnPolicy}) {
+        if (value->isEmpty())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void chooseGenerationTarget(
+    AppState& state, Interaction& ui, const GenerationChoices& choices, const GenerationHooks& hooks)
+{
+    if (choices.createThumbs && hooks.createThumbnails)
+        hooks.createThumbnails();
+    GenerationContext& g = state.generation;
+    g.includeItemsWithoutImages = ui.ask(includeItemsQuestion);
+    Record profile;
+    if (state.catalogDb) {
+        try {
+            const QList<Record> rows = rowsInStoredOrder(*state.catalogDb, QStringLiteral("company profile"));
+            if (!rows.isEmpty())
+                profile = rows.first();
+        } catch (const DatabaseError&) { }
+    }
+    if (choices.target == GenerationTarget::Www) {
+        g.linkPrefix = profile.text(QStringLiteral("WWW location")) + u'/';
+        g.cgirunPath = profile.text(QStringLiteral("cgirun path"));
+        g.scriptPath = profile.text(QStringLiteral("script path"));
+        g.imagePrefix = g.linkPrefix + profile.text(QStringLiteral("image path"));
+        g.htmlDir = profile.text(QStringLiteral("WWW HTML path"));
+    } else {
+        g.imagePrefix = localFileAddress(profile.text(QStringLiteral("Local image path")));
+        g.htmlDir = profile.text(QStringLiteral("Local HTML path"));
+        g.linkPrefix.clear();
+    }
+}
+
+GenerationOutcome runGeneration(
+    AppState& state, Interaction& ui, const GenerationChoices& choices, const GenerationHooks& hooks)
+{
+    if (state.catalogFileName.isEmpty() || !state.catalogDb) {
+        ui.info(NoCatalog::selectFirst);
+        return GenerationOutcome::Refused;
+    }
+    BusyScope busy(ui);
+    loadGenerationContext(state, ui);
+    if (!companyInformationComplete(state.generation)) {
+        showStop(hooks, false);
+        ui.info(companyInformationMissingMessage);
+        return GenerationOutcome::Refused;
+    }
+
+    PageMap& map = state.pageMap;
+    map.buildItemPages(state);
+    if (rowCount(*state.catalogDb, QStringLiteral("Categories")) == 0) {
+        showStop(hooks, false);
+        return GenerationOutcome::Refused;
+    }
+    map.buildCategoryPages(state);
+
+    SiteWriter writer(state, ui, map);
+    if (choices.createItems && state.generationRunning)
+        writer.writeItemPages();
+    if (choices.createCategories)
+        writer.writeCategoryPages();
+
+    const std::function<void()> steps[] = {
+        [&] { writer.writeHomePages(); },
+        [&] { writer.writeToolbarPage(); },
+        [&] { writer.writeCompanyInfoPage(); },
+        [&] {
+            if (!writeCartDataFiles(state, ui))
+                state.generationRunning = false;
+        },
+        [&] { writer.writeSearchData(); },
+        [&] { writer.writeSearchPage(); },
+    };
+    for (const auto& step : steps) {
+        if (state.generationRunning)
+            step();
+    }
+
+    const bool created = state.generationRunning;
+    if (created) {
+        ui.status(QStringLiteral("Site Created!"));
+        ui.beep();
+    } else {
+        ui.status(QStringLiteral("Aborted!"));
+    }
+    ui.progress(0, 0);
+    showStop(hooks, false);
+    return created ? GenerationOutcome::Created : GenerationOutcome::Aborted;
+}
+
+void viewLocalCatalog(const AppState& state, Interaction& ui)
+{
+    if (state.catalogFileName.isEmpty()) {
+        ui.info(QStringLiteral("No catalog selected!"));
+        return;
+    }
+    // An absolute path here already starts with the separator that completes "FILE:///".
+    const QString& folder = state.paths.localHtmlPath;
+    const QString address = (folder.startsWith(u'/') ? QStringLiteral("FILE://") : QStringLiteral("FILE:///")) + folder;
+    ui.info(QStringLiteral("To view, open your browser and insert the following URL: \n") + address + state.startFile);
+}

@@ -1,0 +1,61 @@
+#include "generator/SiteWriter.h"
+
+#include "app/AppState.h"
+#include "app/Interaction.h"
+
+SiteWriter::SiteWriter(AppState& state, Interaction& ui, const PageMap& pageMap)
+    : m_state(state)
+    , m_ui(ui)
+    , m_map(pageMap)
+{ }
+
+const QList<Category>& SiteWriter::categories()
+{
+    if (!m_categories) {
+        m_categories = readCategories(*m_state.catalogDb);
+        for (int i = 0; i < m_categories->size(); ++i)
+            m_children[m_categories->at(i).parent].append(i);
+    }
+    return *m_categories;
+}
+
+const QList<PageItem>& SiteWriter::items()
+{
+    if (!m_items)
+        m_items = readPageItems(*m_state.catalogDb);
+    return *m_items;
+}
+
+const QList<int>& SiteWriter::childrenOf(const QString& name)
+{
+    categories();
+    static const QList<int> none;
+    const auto found = m_children.constFind(name);
+    return found == m_children.cend() ? none : *found;
+}
+
+const QList<int>& SiteWriter::itemsOfCategory(const QString& name)
+{
+    // The list pages seek items by the `category` index, which compares without regard to case.
+    if (!m_itemsGrouped) {
+        const QList<PageItem>& all = items();
+        for (int i = 0; i < all.size(); ++i)
+            m_itemsByCategory[engineFold(all[i].category)].append(i);
+        m_itemsGrouped = true;
+    }
+    static const QList<int> none;
+    const auto found = m_itemsByCategory.constFind(engineFold(name));
+    return found == m_itemsByCategory.cend() ? none : *found;
+}
+
+bool SiteWriter::running() const
+{
+    return m_state.generationRunning;
+}
+
+void SiteWriter::showProgress(const QString& statusText, int done, int total)
+{
+    m_ui.status(statusText);
+    m_ui.progress(done, total);
+    m_ui.pumpEvents();
+}

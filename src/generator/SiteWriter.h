@@ -1,0 +1,77 @@
+#pragma once
+
+#include "generator/PageMap.h"
+#include "generator/RunPacer.h"
+#include "generator/SiteRows.h"
+#include "generator/StyleSheet.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <optional>
+
+struct AppState;
+class Interaction;
+
+inline const QString styleSheetNotFoundMessage = QStringLiteral("Style Sheet not Found!");
+// Followed by the style sheet's path; used where the missing sheet stops the run.
+inline const QString styleSheetNotFoundPrefix = QStringLiteral("Style Sheet not Found: ");
+
+// The page writers of a generation run. Make one per run, after loadGenerationContext has run, the target
+// members are set and the page map is built; then call the writers in the run's order:
+//
+//     writeItemPages(); writeCategoryPages(); writeHomePages(); writeToolbarPage(); writeCompanyInfoPage();
+//     (cart data files) writeSearchData(); writeSearchPage();
+//
+// each only while state.generationRunning is true. Every page is built in memory and goes into
+// state.generation.htmlDir by writePageFile. The catalogue's rows are read once, on first need, and each style
+// sheet is parsed once.
+// Writers that loop over pages check generationRunning between pages, and every 50 pages or 50 ms let window
+// events run, show their status text and report progress(done, total). A missing style sheet is reported as
+// the writer's own rule says; the item writer, the toolbar and a category with sub-categories clear
+// generationRunning for it.
+class SiteWriter
+{
+public:
+    SiteWriter(AppState& state, Interaction& ui, const PageMap& pageMap);
+
+    // Pages of every item the page map gives one, in stored order; stops when generationRunning goes false.
+    void writeItemPages();
+    // Frame, body and list pages of every category in stored order, while generationRunning stays true.
+    void writeCategoryPages();
+    // The pages of one category, by the writer its kind calls for; the category's `pointer` is its map row.
+    void writeParentCategoryPages(const Category& category);
+    void writeLeafCategoryPages(const Category& category);
+    // Reloads the generation context, then writes the entry page, "goto.htm", "homebody.htm" and "home.htm".
+    void writeHomePages();
+    void writeToolbarPage();
+    void writeCompanyInfoPage();
+    void writeSearchData();
+    void writeSearchPage();
+
+    // Expands a framing page; false (after telling the user) when its style sheet cannot be opened.
+    bool writeFramingPage(const QString& styleSheet, const QString& pageName, const QString& toolbarPage,
+        const QString& selectionsPage, const QString& bodyPage);
+
+private:
+    const QList<Category>& categories();
+    const QList<PageItem>& items();
+    const QList<int>& childrenOf(const QString& name);
+    const QList<int>& itemsOfCategory(const QString& name);
+    void writeCategoryPages(const Category& category, bool hasSubCategories);
+    QByteArray listPage(const Category& category, const CategoryPage& row, bool hasSubCategories);
+    bool running() const;
+    // Status text, progress, then window events (where STOP can be pressed).
+    void showProgress(const QString& statusText, int done, int total);
+
+    AppState& m_state;
+    Interaction& m_ui;
+    const PageMap& m_map;
+    StyleSheetCache m_sheets;
+    RunPacer m_pacer;
+    std::optional<QList<Category>> m_categories;
+    std::optional<QList<PageItem>> m_items;
+    QHash<QString, QList<int>> m_children; // exact parent name -> category rows
+    QHash<QString, QList<int>> m_itemsByCategory; // engineFold(category) -> item rows
+    bool m_itemsGrouped = false;
+};

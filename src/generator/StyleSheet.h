@@ -1,0 +1,60 @@
+#pragma once
+
+#include "generator/StyleToken.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <memory>
+#include <vector>
+
+// A style sheet parsed once: literal bytes interrupted by tokens. Literal bytes are kept exactly as read
+// (style sheets are single-byte text, so nothing is decoded); tokens that no page knows are dropped here,
+// which leaves the text around them joined.
+class CompiledStyleSheet
+{
+public:
+    struct Piece
+    {
+        QByteArray literal; // written before the token
+        StyleToken token = StyleToken::Unknown;
+        QString linkName; // the name after "cat:" or "item:", letter case kept
+    };
+
+    static CompiledStyleSheet compile(const QByteArray& text);
+
+    const std::vector<Piece>& pieces() const { return m_pieces; }
+    const QByteArray& tail() const { return m_tail; }
+    qsizetype literalSize() const { return m_literalSize; }
+
+private:
+    std::vector<Piece> m_pieces;
+    QByteArray m_tail;
+    qsizetype m_literalSize = 0;
+};
+
+// Answers the tokens of one page. Append the value's bytes (UTF-8 for catalogue text) to `page`.
+class TokenSource
+{
+public:
+    virtual ~TokenSource() = default;
+    virtual void append(const CompiledStyleSheet::Piece& piece, QByteArray& page) = 0;
+};
+
+// Appends the expanded page to `page`.
+void expandInto(const CompiledStyleSheet& sheet, TokenSource& tokens, QByteArray& page);
+
+// The style sheets of one run, each read and parsed once by its path.
+class StyleSheetCache
+{
+public:
+    // Null when the file cannot be opened (a directory counts as one that cannot).
+    const CompiledStyleSheet* get(const QString& path);
+
+private:
+    QHash<QString, std::shared_ptr<const CompiledStyleSheet>> m_sheets;
+};
+
+// Expands the style sheet at `path` into htmlDir + pageName; false, writing nothing, when it cannot be opened.
+bool expandStyleSheet(
+    StyleSheetCache& sheets, const QString& path, const QString& htmlDir, const QString& pageName, TokenSource& tokens);

@@ -1,0 +1,142 @@
+#include "GeneratorFixture.h"
+
+namespace {
+
+class ItemPagesTest : public GeneratorTest
+{
+protected:
+    void SetUp() override
+    {
+        GeneratorTest::SetUp();
+        GenerationContext& g = state.generation;
+        g.linkPrefix = QStringLiteral("/shop/");
+        g.cgirunPath = QStringLiteral("/cgi-bin/");
+        g.scriptPath = QStringLiteral("/carts/");
+        setProfile(
+            {{QStringLiteral("carttype"), QStringLiteral("2")}, {QStringLiteral("Phone"), QStringLiteral("555")}});
+        setScheme({{QStringLiteral("item style sheet"),
+                       sheet(QStringLiteral("scheme.sty"), "SCHEME |itemnum||orderfld1||back|")},
+            {QStringLiteral("item bkg color"), QStringLiteral("#000001")}, {QStringLiteral("thumb height"), 75},
+            {QStringLiteral("thumb width"), 100}});
+        for (const auto& [field, option] : {std::pair {"Size", "S"}, {"Color", "Red"}, {"Size", "M"}})
+            addRow(*state.catalogDb, QStringLiteral("fields"),
+                {{QStringLiteral("field name"), QLatin1String(field)},
+                    {QStringLiteral("option"), QLatin1String(option)}});
+        const QString full = sheet(QStringLiteral("item.sty"),
+            "|orderfld1|\n|orderfld2|\n|orderfld3|\n"
+            "|returntoparent|;|parent|;|carttype|;|cgirunpath|;|scriptpath|\n"
+            "|price|;|url_price|;|retail|\n"
+            "|thumbheight|x|thumbwidth|\n"
+            "|description|;|itemnum|;|url_itemnum|;|itemname|;|url_itemname|;|shipclass|\n"
+            "|udf1|,|UDF2|,|Udf3|,|udf4|,|udf5|;|phone|;|back|");
+        addCategory(QStringLiteral("Tools"), QStringLiteral("NONE"),
+            {{QStringLiteral("fields"), QStringLiteral("Size,Color,")}, {QStringLiteral("item style sheet"), full},
+                {QStringLiteral("background item image"), QStringLiteral("#0000AA")}});
+        addItem(QStringLiteral("A 1"), QStringLiteral("Tools"),
+            {{QStringLiteral("item name"), QStringLiteral("Blue Widget Large")},
+                {QStringLiteral("item description"), QStringLiteral("Desc <b>|x|</b>\r\nÜnï")},
+                {QStringLiteral("sale price"), 1234.5}, {QStringLiteral("retail"), 2000},
+                {QStringLiteral("UDF1"), QStringLiteral("u1")}, {QStringLiteral("UDF2"), QStringLiteral("u2")},
+                {QStringLiteral("UDF3"), QStringLiteral("u3")}, {QStringLiteral("UDF4"), QStringLiteral("u4")},
+                {QStringLiteral("UDF5"), QStringLiteral("u5")}});
+        addItem(QStringLiteral("B"), QStringLiteral("tools"),
+            {{QStringLiteral("ship class"), 3}, {QStringLiteral("item name"), QStringLiteral("Bolt")}});
+        addItem(QStringLiteral("C"), QStringLiteral("Nowhere"));
+        addItem(QStringLiteral("D"), QStringLiteral("Tools"),
+            {{QStringLiteral("style sheet"), sheet(QStringLiteral("own.sty"), "OWN |itemnum|")}});
+    }
+};
+
+TEST_F(ItemPagesTest, WritesEveryItemTokenByteForByte)
+{
+    loadAndMap();
+    SiteWriter(state, ui, map).writeItemPages();
+
+    EXPECT_TRUE(ui.messages().isEmpty());
+    EXPECT_EQ(ui.log.first(), QStringLiteral("status: Creating Item: Blue Widget Large"));
+    EXPECT_EQ(page(QStringLiteral("item0.htm")),
+        QString::fromUtf8("Size      : <select name=Size><option>S<option>M</select>\n"
+                          "Color     : <select name=Color><option>Red</select>\n\n"
+                          "sub0.htm;Tools;2;/cgi-bin/;/carts/\n"
+                          "$1,234.50;1234.5;$2,000.00\n"
+                          "75x100\n"
+                          "Desc <b>|x|</b>\r\nÜnï;A 1;A+1;Blue Widget Large;Blue+Widget+Large;1\n"
+                          "u1,u2,u3,u4,u5;;bgcolor=#AA0000")
+            .toUtf8());
+    // The category is found without regard to case, but the page map knows only its exact name.
+    EXPECT_EQ(page(QStringLiteral("item1.htm")),
+        "Size      : <select name=Size><option>S<option>M</select>\n"
+        "Color     : <select name=Color><option>Red</select>\n\n"
+        ";tools;2;/cgi-bin/;/carts/\n"
+        ";;\n"
+        "75x100\n"
+        ";B;B;Bolt;Bolt;3\n"
+        ",,,,;;bgcolor=#AA0000");
+    EXPECT_EQ(page(QStringLiteral("item2.htm")), "SCHEME Cbgcolor=#010000");
+    EXPECT_EQ(page(QStringLiteral("item3.htm")), "OWN D");
+}
+
+TEST_F(ItemPagesTest, PriceFollowsTheUsersLocale)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    loadAndMap();
+    SiteWriter(state, ui, map).writeItemPages();
+    EXPECT_TRUE(page(QStringLiteral("item0.htm"))
+                    .contains(QString::fromUtf8("\n1.234,50\u00A0€;1234.5;2.000,00\u00A0€\n").toUtf8()))
+        << page(QStringLiteral("item0.htm")).toStdString();
+}
+
+TEST_F(ItemPagesTest, ItemsWithoutAPageAreSkipped)
+{
+    state.generation.includeItemsWithoutImages = false;
+    state.paths.localImagePath = home.file(QStringLiteral("images/"));
+    loadAndMap();
+    SiteWriter(state, ui, map).writeItemPages();
+    EXPECT_TRUE(writtenFiles().isEmpty());
+    EXPECT_TRUE(state.generationRunning);
+}
+
+// Presses STOP at the second pause for window events.
+class StopPressingInteraction : public ScriptedInteraction
+{
+public:
+    explicit StopPressingInteraction(AppState& state, const QString& htmlDir)
+        : m_state(state)
+        , m_htmlDir(htmlDir)
+    { }
+    void pumpEvents() override
+    {
+        if (++pumps == 2) {
+            m_state.generationRunning = false;
+            pagesAtStop = int(QDir(m_htmlDir).entryList(QDir::Files).size());
+        }
+    }
+    int pumps = 0;
+    int pagesAtStop = -1;
+
+private:
+    AppState& m_state;
+    QString m_htmlDir;
+};
+
+TEST_F(ItemPagesTest, StopKeepsThePagesWrittenSoFarAndWritesNoMore)
+{
+    state.catalogDb->transaction([&] {
+        for (int i = 0; i < 150; ++i)
+            addItem(QStringLiteral("N%1").arg(i), QStringLiteral("Tools"));
+    });
+    loadAndMap();
+    StopPressingInteraction stopper(state, state.generation.htmlDir);
+    SiteWriter writer(state, stopper, map);
+    writer.writeItemPages();
+    writer.writeCategoryPages();
+
+    EXPECT_FALSE(state.generationRunning);
+    ASSERT_EQ(stopper.pumps, 2);
+    EXPECT_GT(stopper.pagesAtStop, 0);
+    EXPECT_LE(stopper.pagesAtStop, 50);
+    EXPECT_EQ(writtenFiles().size(), stopper.pagesAtStop);
+    EXPECT_FALSE(exists(QStringLiteral("sub0.htm")));
+}
+
+} // namespace
