@@ -1,13 +1,14 @@
-// The floor for the generation benchmark: writes a given set of files with given bytes and nothing else.
+// The floor for the generation benchmark: writes a given set of files with given bytes and nothing else
+// (plain open, write, close: no care for half-written files).
 // Input: a pack file of records "name\n" + decimal size + "\n" + bytes, made from a generated site with
 // `floor_writer --pack SITEDIR/ PACK` (untimed).
 #include <cstdio>
-#include <dirent.h>
-#include <fstream>
-#include <sstream>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -21,7 +22,9 @@ static int pack(const std::string& dir, const char* packFile)
     std::ofstream out(packFile, std::ios::binary);
     while (const dirent* e = readdir(d)) {
         const std::string name = e->d_name;
-        struct stat st {};
+        struct stat st
+        {
+        };
         if (stat((dir + name).c_str(), &st) != 0 || !S_ISREG(st.st_mode))
             continue;
         std::ifstream in(dir + name, std::ios::binary);
@@ -43,7 +46,9 @@ int main(int argc, char** argv)
         return 2;
     }
     const int in = open(argv[1], O_RDONLY);
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (in < 0 || fstat(in, &st) != 0)
         return 1;
     const char* data = static_cast<const char*>(mmap(nullptr, st.st_size, PROT_READ, MAP_PRIVATE, in, 0));
@@ -59,9 +64,8 @@ int main(int argc, char** argv)
         const long size = std::strtol(nl + 1, &after, 10);
         const char* bytes = after + 1;
         const std::string path = dir + name;
-        const std::string tmp = path + ".tmp";
-        const int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd < 0 || write(fd, bytes, size) != size || close(fd) != 0 || rename(tmp.c_str(), path.c_str()) != 0)
+        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0 || write(fd, bytes, size) != size || close(fd) != 0)
             return 1;
         p = bytes + size;
     }

@@ -37,8 +37,9 @@ int main(int argc, char** argv)
     const int categoryCount = intOption(args, QStringLiteral("--categories"), 500);
     const int itemCount = intOption(args, QStringLiteral("--items"), 20000);
     if (templateFile.isEmpty() || out.isEmpty() || siteDir.isEmpty()) {
-        std::fprintf(stderr, "usage: make_catalog --template T.mdb --out ct_x.mdb --site DIR/ [--categories N] "
-                             "[--items N]\n");
+        std::fprintf(stderr,
+            "usage: make_catalog --template T.mdb --out ct_x.mdb --site DIR/ [--categories N] "
+            "[--items N]\n");
         return 2;
     }
     QFile::remove(out);
@@ -51,38 +52,38 @@ int main(int argc, char** argv)
         db->transaction([&] {
             const qint64 profile = rowsInStoredOrder(*db, QStringLiteral("company profile")).first().rowid;
             saveRow(*db, QStringLiteral("company profile"), profile,
-                    {{QStringLiteral("company name"), QStringLiteral("Benchmark Goods")},
-                     {QStringLiteral("address1"), QStringLiteral("1 Long Road")},
-                     {QStringLiteral("city"), QStringLiteral("Springfield")},
-                     {QStringLiteral("state"), QStringLiteral("VT")},
-                     {QStringLiteral("zip"), QStringLiteral("05001")},
-                     {QStringLiteral("Phone"), QStringLiteral("802-555-0100")},
-                     {QStringLiteral("email account"), QStringLiteral("orders@example.com")},
-                     {QStringLiteral("return policy"), QStringLiteral("Returns within 30 days.")},
-                     {QStringLiteral("WWW location"), QStringLiteral("http://www.example.com/shop")},
-                     {QStringLiteral("Start File"), QStringLiteral("index.htm")},
-                     {QStringLiteral("catalog scheme"), QStringLiteral("Toolbar on Top")},
-                     {QStringLiteral("marquee"), QStringLiteral("Welcome to the benchmark shop.")},
-                     {QStringLiteral("WWW HTML path"), QString(siteDir + QStringLiteral("html_www/"))},
-                     {QStringLiteral("Local HTML path"), QString(siteDir + QStringLiteral("html_loc/"))},
-                     {QStringLiteral("Local image path"), QString(siteDir + QStringLiteral("html_loc/images/"))}});
+                {{QStringLiteral("company name"), QStringLiteral("Benchmark Goods")},
+                    {QStringLiteral("address1"), QStringLiteral("1 Long Road")},
+                    {QStringLiteral("city"), QStringLiteral("Springfield")},
+                    {QStringLiteral("state"), QStringLiteral("VT")}, {QStringLiteral("zip"), QStringLiteral("05001")},
+                    {QStringLiteral("Phone"), QStringLiteral("802-555-0100")},
+                    {QStringLiteral("email account"), QStringLiteral("orders@example.com")},
+                    {QStringLiteral("return policy"), QStringLiteral("Returns within 30 days.")},
+                    {QStringLiteral("WWW location"), QStringLiteral("http://www.example.com/shop")},
+                    {QStringLiteral("Start File"), QStringLiteral("index.htm")},
+                    {QStringLiteral("catalog scheme"), QStringLiteral("Toolbar on Top")},
+                    {QStringLiteral("marquee"), QStringLiteral("Welcome to the benchmark shop.")},
+                    {QStringLiteral("WWW HTML path"), QString(siteDir + QStringLiteral("html_www/"))},
+                    {QStringLiteral("Local HTML path"), QString(siteDir + QStringLiteral("html_loc/"))},
+                    {QStringLiteral("Local image path"), QString(siteDir + QStringLiteral("html_loc/images/"))}});
 
             for (const char* size : {"XS", "S", "M", "L", "XL"})
                 addRow(*db, QStringLiteral("fields"),
-                       {{QStringLiteral("field name"), QStringLiteral("SIZE")}, {QStringLiteral("option"), QLatin1String(size)}});
+                    {{QStringLiteral("field name"), QStringLiteral("SIZE")},
+                        {QStringLiteral("option"), QLatin1String(size)}});
             for (const char* color : {"RED", "GREEN", "BLUE", "NAVY", "SAND", "RUST", "MOSS", "CREAM"})
                 addRow(*db, QStringLiteral("fields"),
-                       {{QStringLiteral("field name"), QStringLiteral("COLOR")}, {QStringLiteral("option"), QLatin1String(color)}});
+                    {{QStringLiteral("field name"), QStringLiteral("COLOR")},
+                        {QStringLiteral("option"), QLatin1String(color)}});
 
             // Three levels of five, the rest spread over the third level as a fourth; items go to the leaves.
             int made = 0;
             auto addCategory = [&](const QString& parent) {
                 const QString name = QStringLiteral("%1 %2").arg(QLatin1String(words[made % 10])).arg(made);
                 addRow(*db, QStringLiteral("Categories"),
-                       {{QStringLiteral("category name"), name},
-                        {QStringLiteral("parent category"), parent},
+                    {{QStringLiteral("category name"), name}, {QStringLiteral("parent category"), parent},
                         {QStringLiteral("category description"),
-                         made % 3 ? QStringLiteral("All about %1.").arg(name) : QString()},
+                            made % 3 ? QStringLiteral("All about %1.").arg(name) : QString()},
                         {QStringLiteral("fields"), QStringLiteral("SIZE,COLOR,")}});
                 ++made;
                 return name;
@@ -109,15 +110,16 @@ int main(int argc, char** argv)
             for (int i = 0; i < itemCount; ++i) {
                 const QString category = leaves[i % leaves.size()];
                 addRow(*db, QStringLiteral("Items"),
-                       {{QStringLiteral("item number"), QStringLiteral("B-%1").arg(i, 6, 10, QLatin1Char('0'))},
+                    {{QStringLiteral("item number"), QStringLiteral("B-%1").arg(i, 6, 10, QLatin1Char('0'))},
                         {QStringLiteral("category"), category},
-                        {QStringLiteral("item name"), QStringLiteral("%1 thing %2").arg(QLatin1String(words[i % 10])).arg(i)},
+                        {QStringLiteral("item name"),
+                            QStringLiteral("%1 thing %2").arg(QLatin1String(words[i % 10])).arg(i)},
                         {QStringLiteral("item description"),
-                         QStringLiteral("A well made %1 thing, number %2, for every day.").arg(QLatin1String(words[(i / 10) % 10])).arg(i)},
-                        {QStringLiteral("cost"), 10 + i % 50},
-                        {QStringLiteral("markup"), 0.5},
-                        {QStringLiteral("sale price"), 15 + (i % 50) * 1.5},
-                        {QStringLiteral("retail"), 20 + i % 50},
+                            QStringLiteral("A well made %1 thing, number %2, for every day.")
+                                .arg(QLatin1String(words[(i / 10) % 10]))
+                                .arg(i)},
+                        {QStringLiteral("cost"), 10 + i % 50}, {QStringLiteral("markup"), 0.5},
+                        {QStringLiteral("sale price"), 15 + (i % 50) * 1.5}, {QStringLiteral("retail"), 20 + i % 50},
                         {QStringLiteral("ship class"), 1 + i % 3},
                         {QStringLiteral("image"), QStringLiteral("item%1.jpg").arg(i)}});
             }

@@ -11,7 +11,9 @@
 class CliInteraction : public Interaction
 {
 public:
-    explicit CliInteraction(FILE* out = stderr) : m_out(out) {}
+    explicit CliInteraction(FILE* out = stderr)
+        : m_out(out)
+    { }
 
     QHash<QString, bool> answers; // question text -> answer
     QQueue<QString> fileAnswers;
@@ -22,11 +24,11 @@ public:
     std::optional<QString> prompt(const QString&, const QString&, bool) override { return std::nullopt; }
     std::optional<QString> chooseFile(const QString&, const QString&) override;
     void status(const QString& text) override { line(QStringLiteral("status: ") + text); }
-    void progress(int, int) override {}
-    void busy(bool) override {}
-    void beep() override {}
-    void pumpEvents() override {}
-    void showSettingsPage(int) override {}
+    void progress(int, int) override { }
+    void busy(bool) override { }
+    void beep() override { }
+    void pumpEvents() override { }
+    void showSettingsPage(int) override { }
 
 private:
     void line(const QString& text);

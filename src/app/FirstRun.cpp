@@ -37,25 +37,24 @@ void openDemoCatalog(AppState& state)
         if (rows.isEmpty())
             return;
         saveRow(*state.catalogDb, QStringLiteral("company profile"), rows.first().rowid,
-                {
-                    {QStringLiteral("cgirun path"), QString()},
-                    {QStringLiteral("script path"), QString()},
-                    {QStringLiteral("image path"), QString()},
-                    {QStringLiteral("FTP URL"), QString()},
-                    {QStringLiteral("FTP DIR"), QString()},
-                    {QStringLiteral("WWW HTML path"), QString(demoDir + sep("\\html_www\\"))},
-                    {QStringLiteral("Local HTML path"), QString(demoDir + sep("\\html_loc\\"))},
-                    {QStringLiteral("Local image path"), QString(demoDir + sep("\\html_loc\\images\\"))},
-                });
-    } catch (const DatabaseError&) {
-    }
+            {
+                {QStringLiteral("cgirun path"), QString()},
+                {QStringLiteral("script path"), QString()},
+                {QStringLiteral("image path"), QString()},
+                {QStringLiteral("FTP URL"), QString()},
+                {QStringLiteral("FTP DIR"), QString()},
+                {QStringLiteral("WWW HTML path"), QString(demoDir + sep("\\html_www\\"))},
+                {QStringLiteral("Local HTML path"), QString(demoDir + sep("\\html_loc\\"))},
+                {QStringLiteral("Local image path"), QString(demoDir + sep("\\html_loc\\images\\"))},
+            });
+    } catch (const DatabaseError&) { }
 }
 
 void createFolders(const AppState& state)
 {
     const QString base = state.programDir.chopped(1); // the folders below begin with the separator
     for (const char* folder : {"\\styles", "\\styles\\home", "\\styles\\images", "\\styles\\cats", "\\styles\\items",
-                               "\\styles\\coinfo", "\\styles\\search", "\\styles\\toolbars", "\\styles\\framing"})
+             "\\styles\\coinfo", "\\styles\\search", "\\styles\\toolbars", "\\styles\\framing"})
         QDir().mkdir(base + sep(folder));
     const QString demo = state.programDir + state.newCatalogName;
     QDir().mkdir(demo);
@@ -89,9 +88,12 @@ void fixSchemeStyleSheetPaths(AppState& state)
     if (!state.configDb)
         return;
     static const std::pair<const char*, const char*> folders[] = {
-        {"home style sheet", "styles\\home\\"},       {"item style sheet", "styles\\items\\"},
-        {"category style sheet", "styles\\cats\\"},   {"coinfo style sheet", "styles\\coinfo\\"},
-        {"toolbar style sheet", "styles\\toolbars\\"}, {"framing style sheet 1", "styles\\framing\\"},
+        {"home style sheet", "styles\\home\\"},
+        {"item style sheet", "styles\\items\\"},
+        {"category style sheet", "styles\\cats\\"},
+        {"coinfo style sheet", "styles\\coinfo\\"},
+        {"toolbar style sheet", "styles\\toolbars\\"},
+        {"framing style sheet 1", "styles\\framing\\"},
         {"framing style sheet 2", "styles\\framing\\"},
     };
     try {
@@ -102,13 +104,11 @@ void fixSchemeStyleSheetPaths(AppState& state)
                     continue;
                 try {
                     saveRow(*state.configDb, QStringLiteral("schemes"), scheme.rowid,
-                            {{QLatin1String(field), QString(state.programDir + sep(folder) + name)}});
-                } catch (const DatabaseError&) {
-                }
+                        {{QLatin1String(field), QString(state.programDir + sep(folder) + name)}});
+                } catch (const DatabaseError&) { }
             }
         }
-    } catch (const DatabaseError&) {
-    }
+    } catch (const DatabaseError&) { }
 }
 
 bool runFirstRunSetup(AppState& state, Interaction& ui, const StartupHooks& hooks)

@@ -14,6 +14,13 @@ enum SettingsPage : int {
 };
 
 inline constexpr const char* settingsPageCaptions[] = {
-    "Items/Cats", "Company Information", "Shipping", "Credit Cards", "Return Policy",
-    "Order Fields", "Paths", "Taxes", "Cart Type",
+    "Items/Cats",
+    "Company Information",
+    "Shipping",
+    "Credit Cards",
+    "Return Policy",
+    "Order Fields",
+    "Paths",
+    "Taxes",
+    "Cart Type",
 };

@@ -139,9 +139,9 @@ QByteArray SiteWriter::listPage(const Category& c, const CategoryPage& row, bool
                 page += child.name.toUtf8() + "</H5>\r\n";
         }
     } else {
-        const QList<PageItem>& all = items();
+        const QList<ListItem>& all = items();
         for (int i : itemsOfCategory(c.name)) {
-            const PageItem& item = all[i];
+            const ListItem& item = all[i];
             if (!m_map.itemHasPage(item.pointer, item.number))
                 continue;
             page += "<H5 ALIGN=center><A HREF=" + link + m_map.itemPages()[item.pointer].page.toUtf8()

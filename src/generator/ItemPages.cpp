@@ -2,6 +2,7 @@
 #include "app/Interaction.h"
 #include "generator/ChoiceList.h"
 #include "generator/PageFile.h"
+#include "generator/PageWriteQueue.h"
 #include "generator/SharedForms.h"
 #include "generator/SiteWriter.h"
 #include "text/TextHelpers.h"
@@ -183,15 +184,18 @@ void SiteWriter::writeItemPages()
     int done = 0;
     QByteArray page;
     m_pacer.restart();
-    for (const PageItem& item : items()) {
+    PageWriteQueue files;
+    forEachPageItem(*m_state.catalogDb, [&](const PageItem& item) {
         if (!running())
-            break;
+            return false;
         if (!m_map.itemHasPage(item.pointer, item.number))
-            continue;
+            return true;
         if (m_pacer.due()) {
+            // What the window reports as done is on disk, and a STOP pressed now keeps exactly that.
+            files.finish();
             showProgress(QStringLiteral("Creating Item: ") + item.name, done, total);
             if (!running())
-                break;
+                return false;
         }
         const ItemCategoryForm& form = formOf(item.category);
         const QString& sheetPath = orFallback(item.styleSheet, form.styleSheet);
@@ -199,15 +203,17 @@ void SiteWriter::writeItemPages()
         if (!sheet) {
             m_ui.info(styleSheetNotFoundPrefix + sheetPath);
             m_state.generationRunning = false;
-            break;
+            return false;
         }
         const int categoryRow = m_map.categoryRow(item.category);
         const QString returnToParent = categoryRow < 0 ? QString() : m_map.categoryPages()[categoryRow].framePage;
         tokens.setItem(item, form, returnToParent);
         page.resize(0);
         expandInto(*sheet, tokens, page);
-        writePageFile(g.htmlDir + m_map.itemPages()[item.pointer].page, page);
+        files.write(g.htmlDir + m_map.itemPages()[item.pointer].page, page);
         ++done;
-    }
+        return true;
+    });
+    files.finish();
     m_ui.progress(done, total);
 }

@@ -99,15 +99,14 @@ QByteArray folderOf(const QByteArray& target)
 bool writePageFile(const QString& path, const QByteArray& bytes)
 {
     const QByteArray target = QFile::encodeName(path);
-    // A page left unchanged since the last run is not rewritten.
-    if (holdsExactly(target, bytes))
-        return true;
     const int fd = ::open(folderOf(target).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (fd < 0)
-        return replaceThroughTemporary(target, bytes, -1);
+        return holdsExactly(target, bytes) || replaceThroughTemporary(target, bytes, -1);
     bool done = writeAll(fd, bytes.constData(), bytes.size());
+    // Naming the new file fails only when the name exists: a page left unchanged since the last run is kept as
+    // it is, any other is replaced.
     if (done && !linkInto(fd, target))
-        done = errno == EEXIST && replaceThroughTemporary(target, bytes, fd);
+        done = errno == EEXIST && (holdsExactly(target, bytes) || replaceThroughTemporary(target, bytes, fd));
     ::close(fd);
     return done;
 }

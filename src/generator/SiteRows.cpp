@@ -5,36 +5,50 @@
 
 #include <QSqlError>
 
-QList<PageItem> readPageItems(Database& db)
+namespace {
+
+QString textAt(const QSqlQuery& q, int column)
+{
+    const QVariant v = q.value(column);
+    return v.isNull() ? QString() : v.toString();
+}
+
+} // namespace
+
+void forEachPageItem(Database& db, const std::function<bool(const PageItem&)>& visit)
 {
     QSqlQuery q = db.run(QStringLiteral(
         "SELECT rowid, \"item number\", \"category\", \"item name\", \"item description\", \"image\", \"sound file\", "
-        "\"style sheet\", \"UDF1\", \"UDF2\", \"UDF3\", \"UDF4\", \"UDF5\", \"sale price\", \"retail\", \"ship "
-        "class\", "
-        "\"pointer\" FROM \"Items\" ORDER BY rowid"));
-    QList<PageItem> items;
-    const auto text = [&](int column) {
-        const QVariant v = q.value(column);
-        return v.isNull() ? QString() : v.toString();
-    };
+        "\"style sheet\", \"UDF1\", \"UDF2\", \"UDF3\", \"UDF4\", \"UDF5\", \"sale price\", \"retail\", "
+        "\"ship class\", \"pointer\" FROM \"Items\" ORDER BY rowid"));
+    PageItem item;
     while (q.next()) {
-        PageItem item;
         item.rowid = q.value(0).toLongLong();
-        item.number = text(1);
-        item.category = text(2);
-        item.name = text(3);
-        item.description = text(4);
-        item.image = text(5);
-        item.soundFile = text(6);
-        item.styleSheet = text(7);
+        item.number = textAt(q, 1);
+        item.category = textAt(q, 2);
+        item.name = textAt(q, 3);
+        item.description = textAt(q, 4);
+        item.image = textAt(q, 5);
+        item.soundFile = textAt(q, 6);
+        item.styleSheet = textAt(q, 7);
         for (int i = 0; i < 5; ++i)
-            item.udf[i] = text(8 + i);
+            item.udf[i] = textAt(q, 8 + i);
         item.salePrice = q.value(13);
         item.retail = q.value(14);
         item.shipClass = q.value(15);
         item.pointer = q.value(16).toInt();
-        items.append(std::move(item));
+        if (!visit(item))
+            return;
     }
+}
+
+QList<ListItem> readListItems(Database& db)
+{
+    QSqlQuery q = db.run(
+        QStringLiteral("SELECT \"item number\", \"category\", \"image\", \"pointer\" FROM \"Items\" ORDER BY rowid"));
+    QList<ListItem> items;
+    while (q.next())
+        items.append({textAt(q, 0), textAt(q, 1), textAt(q, 2), q.value(3).toInt()});
     return items;
 }
 

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 class Database;
 
@@ -19,8 +20,17 @@ struct PageItem
     int pointer = 0;
 };
 
-// Every `items` row in stored order, read with one query.
-QList<PageItem> readPageItems(Database& catalogDb);
+// Every `items` row in stored order, read with one query and handed to visit one at a time, so that a run over
+// a large catalogue never holds every description at once; visit returns false to stop.
+void forEachPageItem(Database& catalogDb, const std::function<bool(const PageItem&)>& visit);
+// What a category's list page shows of an item.
+struct ListItem
+{
+    QString number, category, image;
+    int pointer = 0;
+};
+// Every `items` row in stored order, as the list pages need it.
+QList<ListItem> readListItems(Database& catalogDb);
 // Every `categories` row in stored order.
 QList<Category> readCategories(Database& catalogDb);
 

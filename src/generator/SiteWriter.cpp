@@ -19,10 +19,10 @@ const QList<Category>& SiteWriter::categories()
     return *m_categories;
 }
 
-const QList<PageItem>& SiteWriter::items()
+const QList<ListItem>& SiteWriter::items()
 {
     if (!m_items)
-        m_items = readPageItems(*m_state.catalogDb);
+        m_items = readListItems(*m_state.catalogDb);
     return *m_items;
 }
 
@@ -38,7 +38,7 @@ const QList<int>& SiteWriter::itemsOfCategory(const QString& name)
 {
     // The list pages seek items by the `category` index, which compares without regard to case.
     if (!m_itemsGrouped) {
-        const QList<PageItem>& all = items();
+        const QList<ListItem>& all = items();
         for (int i = 0; i < all.size(); ++i)
             m_itemsByCategory[engineFold(all[i].category)].append(i);
         m_itemsGrouped = true;

@@ -55,7 +55,7 @@ public:
 
 private:
     const QList<Category>& categories();
-    const QList<PageItem>& items();
+    const QList<ListItem>& items();
     const QList<int>& childrenOf(const QString& name);
     const QList<int>& itemsOfCategory(const QString& name);
     void writeCategoryPages(const Category& category, bool hasSubCategories);
@@ -70,7 +70,7 @@ private:
     StyleSheetCache m_sheets;
     RunPacer m_pacer;
     std::optional<QList<Category>> m_categories;
-    std::optional<QList<PageItem>> m_items;
+    std::optional<QList<ListItem>> m_items;
     QHash<QString, QList<int>> m_children; // exact parent name -> category rows
     QHash<QString, QList<int>> m_itemsByCategory; // engineFold(category) -> item rows
     bool m_itemsGrouped = false;

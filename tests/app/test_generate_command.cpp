@@ -24,8 +24,8 @@ Ran runVendra(const QStringList& args)
     p.start(QStringLiteral(VENDRA_TEST_BIN_DIR "/vendra"), args);
     if (!p.waitForFinished(120000))
         p.kill();
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardOutput()),
-            QString::fromLocal8Bit(p.readAllStandardError())};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+        QString::fromLocal8Bit(p.readAllStandardOutput()), QString::fromLocal8Bit(p.readAllStandardError())};
 }
 
 TEST(CommandLine, VersionHelpAndUsageErrors)
@@ -38,10 +38,10 @@ TEST(CommandLine, VersionHelpAndUsageErrors)
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.out.contains(QStringLiteral("--home DIR")));
 
-    for (const QStringList& args : {QStringList{QStringLiteral("--frobnicate")},
-                                    QStringList{QStringLiteral("generate"), QStringLiteral("--target"), QStringLiteral("local")},
-                                    QStringList{QStringLiteral("generate"), QStringLiteral("--catalog"), QStringLiteral("x.mdb"),
-                                                QStringLiteral("--target"), QStringLiteral("mars")}}) {
+    for (const QStringList& args : {QStringList {QStringLiteral("--frobnicate")},
+             QStringList {QStringLiteral("generate"), QStringLiteral("--target"), QStringLiteral("local")},
+             QStringList {QStringLiteral("generate"), QStringLiteral("--catalog"), QStringLiteral("x.mdb"),
+                 QStringLiteral("--target"), QStringLiteral("mars")}}) {
         r = runVendra(args);
         EXPECT_EQ(r.exitCode, 2) << args.join(u' ').toStdString();
         EXPECT_TRUE(r.err.contains(QStringLiteral("Usage:")));
@@ -53,15 +53,15 @@ class GenerateCommand : public ::testing::Test
 protected:
     Ran generate(const QStringList& extra)
     {
-        return runVendra(QStringList{QStringLiteral("--home"), home.path(), QStringLiteral("generate")} + extra);
+        return runVendra(QStringList {QStringLiteral("--home"), home.path(), QStringLiteral("generate")} + extra);
     }
-    TestHome home{TestHome::Empty}; // the program seeds it itself
+    TestHome home {TestHome::Empty}; // the program seeds it itself
 };
 
 TEST_F(GenerateCommand, BuildsTheDemoSiteAfterTheFirstRunSetUp)
 {
     const Ran r = generate({QStringLiteral("--catalog"), QStringLiteral("ct_demo.mdb"), QStringLiteral("--target"),
-                            QStringLiteral("local"), QStringLiteral("--items-without-images"), QStringLiteral("no")});
+        QStringLiteral("local"), QStringLiteral("--items-without-images"), QStringLiteral("no")});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QStringList lines = r.err.split(u'\n', Qt::SkipEmptyParts);
     EXPECT_TRUE(lines.contains(QStringLiteral("CONGRATULATIONS! YOU ARE NOW READY TO USE VENDRA!")));
@@ -74,15 +74,17 @@ TEST_F(GenerateCommand, BuildsTheDemoSiteAfterTheFirstRunSetUp)
 TEST_F(GenerateCommand, RefusalsAndUnreadableCatalogues)
 {
     // A catalog file that is not a database cannot be opened: 2.
-    Ran r = generate({QStringLiteral("--catalog"), QStringLiteral("VENDRA.HLP"), QStringLiteral("--target"), QStringLiteral("www")});
+    Ran r = generate(
+        {QStringLiteral("--catalog"), QStringLiteral("VENDRA.HLP"), QStringLiteral("--target"), QStringLiteral("www")});
     EXPECT_EQ(r.exitCode, 2) << r.err.toStdString();
-    r = generate({QStringLiteral("--catalog"), QStringLiteral("ct_none.mdb"), QStringLiteral("--target"), QStringLiteral("www")});
+    r = generate({QStringLiteral("--catalog"), QStringLiteral("ct_none.mdb"), QStringLiteral("--target"),
+        QStringLiteral("www")});
     EXPECT_EQ(r.exitCode, 2) << r.err.toStdString();
 
     // The template has no company information: the run refuses with its message, 1.
     ASSERT_TRUE(QFile::copy(home.file(QStringLiteral("template.mdb")), home.file(QStringLiteral("ct_empty.mdb"))));
     r = generate({QStringLiteral("--catalog"), home.file(QStringLiteral("ct_empty.mdb")), QStringLiteral("--target"),
-                  QStringLiteral("local")});
+        QStringLiteral("local")});
     EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QStringLiteral("The paths for this project are invalid, Please correct!")))
         << r.err.toStdString();

@@ -46,8 +46,8 @@ void generateCatalog(MainWindow& window, AppState& state, CreateCatalogDialog& d
 
 } // namespace
 
-void installGenerationCommands(MainWindow& window, AppState& state, std::function<void()> refreshTree,
-    std::function<void()> createThumbnails)
+void installGenerationCommands(
+    MainWindow& window, AppState& state, std::function<void()> refreshTree, std::function<void()> createThumbnails)
 {
     auto* dialog = new CreateCatalogDialog(&window);
     auto* stop = new QPushButton(QStringLiteral("STOP"));
@@ -66,6 +66,6 @@ void installGenerationCommands(MainWindow& window, AppState& state, std::functio
     window.setCommand(CommandId::generateCatalog, [&window, &state, dialog, stop, refreshTree, hooks] {
         generateCatalog(window, state, *dialog, *stop, refreshTree, hooks);
     });
-    window.setCommand(CommandId::viewLocalCatalog,
-                      [&window, &state] { viewLocalCatalog(state, window.interaction()); });
+    window.setCommand(
+        CommandId::viewLocalCatalog, [&window, &state] { viewLocalCatalog(state, window.interaction()); });
 }
