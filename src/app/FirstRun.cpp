@@ -47,6 +47,13 @@ void openDemoCatalog(AppState& state)
                 {QStringLiteral("Local HTML path"), QString(demoDir + sep("\\html_loc\\"))},
                 {QStringLiteral("Local image path"), QString(demoDir + sep("\\html_loc\\images\\"))},
             });
+        // The "Paths" boxes are the current paths for the rest of the program; the demo is now in use.
+        state.paths = CatalogPaths();
+        state.paths.wwwHtmlPath = demoDir + sep("\\html_www\\");
+        state.paths.localHtmlPath = demoDir + sep("\\html_loc\\");
+        state.paths.localImagePath = demoDir + sep("\\html_loc\\images\\");
+        state.startFile = rows.first().text(QStringLiteral("Start File"));
+        state.autoRefresh = rows.first().integer(QStringLiteral("auto refresh"));
     } catch (const DatabaseError&) { }
 }
 

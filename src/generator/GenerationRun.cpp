@@ -1,6 +1,7 @@
 #include "generator/GenerationRun.h"
 
 #include "app/AppState.h"
+#include "app/BusyPointer.h"
 #include "app/CatalogGuard.h"
 #include "app/Interaction.h"
 #include "generator/LoadGenerationContext.h"
@@ -11,17 +12,6 @@
 #include <QUrl>
 
 namespace {
-
-struct BusyScope
-{
-    Interaction& ui;
-    explicit BusyScope(Interaction& u)
-        : ui(u)
-    {
-        ui.busy(true);
-    }
-    ~BusyScope() { ui.busy(false); }
-};
 
 void showStop(const GenerationHooks& hooks, bool on)
 {
@@ -87,7 +77,7 @@ GenerationOutcome runGeneration(
         ui.info(NoCatalog::selectFirst);
         return GenerationOutcome::Refused;
     }
-    BusyScope busy(ui);
+    BusyPointer busy(ui);
     loadGenerationContext(state, ui);
     if (!companyInformationComplete(state.generation)) {
         showStop(hooks, false);

@@ -1,6 +1,7 @@
 #include "store/CatalogRepair.h"
 
 #include "app/AppState.h"
+#include "app/BusyPointer.h"
 #include "app/Interaction.h"
 #include "store/Database.h"
 
@@ -119,22 +120,6 @@ void moveSidecars(const QString& from, const QString& to)
             QFile::rename(sidecar, to + QLatin1String(suffix));
     }
 }
-
-class BusyPointer
-{
-public:
-    explicit BusyPointer(Interaction& ui)
-        : m_ui(ui)
-    {
-        m_ui.busy(true);
-    }
-    ~BusyPointer() { m_ui.busy(false); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-
-private:
-    Interaction& m_ui;
-};
 
 RepairResult repairFile(
     const QString& path, const QStringList& requiredTables, const std::function<void()>& beforeReplace)

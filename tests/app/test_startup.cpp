@@ -78,6 +78,9 @@ TEST(Startup, FirstRunInstallsTheDemoAndASecondStartDoesNot)
         EXPECT_EQ(profile.text(QStringLiteral("Local image path")), home.path() + QStringLiteral("demo/html_loc/images/"));
         for (const char* field : {"cgirun path", "script path", "image path", "FTP URL", "FTP DIR"})
             EXPECT_EQ(profile.text(QLatin1String(field)), QString()) << field;
+        EXPECT_EQ(s.state.paths.localImagePath, profile.text(QStringLiteral("Local image path")));
+        EXPECT_EQ(s.state.paths.localHtmlPath, profile.text(QStringLiteral("Local HTML path")));
+        EXPECT_EQ(s.state.startFile, QStringLiteral("index.htm"));
 
         for (const char* dir : {"styles/home", "styles/images", "styles/cats", "styles/items", "styles/coinfo",
                                 "styles/search", "styles/toolbars", "styles/framing", "demo/html_www",

@@ -1,7 +1,7 @@
 #include "app/AppState.h"
 #include "app/SettingsPage.h"
 #include "store/CatalogFiles.h"
-#include "store/StoreTestFiles.h"
+#include "support/TestFiles.h"
 #include "store/Tables.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedInteraction.h"

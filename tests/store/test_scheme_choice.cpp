@@ -1,6 +1,6 @@
 #include "app/AppState.h"
 #include "store/SchemeChoice.h"
-#include "store/StoreTestFiles.h"
+#include "support/TestFiles.h"
 #include "store/Tables.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedInteraction.h"
