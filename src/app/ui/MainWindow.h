@@ -52,6 +52,7 @@ public:
     QTreeView* catalogTree() const;
     // The STOP button of a generation run; it is kept in place on the "Items/Cats" page.
     void setStopButton(QWidget* button);
+    QWidget* stopButton() const { return m_stopButton; }
 
     void setStatusText(const QString& text);
     QString statusText() const;

@@ -77,6 +77,10 @@ void SettingsPages::install()
     addPage(CreditCardsPage, new CreditCardsPanel(m_cards, context));
     addPage(ReturnPolicyPage, new ReturnPolicyPanel(m_returnPolicy, context));
     addPage(OrderFieldsPage, new OrderFieldsPanel(m_orderFields, context));
+    m_paths.hideStopButton = [&window] {
+        if (QWidget* stop = window.stopButton())
+            stop->hide();
+    };
     addPage(PathsPage, new PathsPanel(m_paths, context));
     addPage(TaxesPage, new TaxesPanel(m_taxes, context));
     addPage(CartTypePage, new CartTypePanel(m_cartType, context));
