@@ -67,17 +67,10 @@ bool writePointers(Database& db, const QString& table, const QList<PointerUpdate
     try {
         db.transaction([&] {
             // One statement prepared once: a first run over a large catalogue changes every row.
-            QSqlQuery update = db.run(QStringLiteral("SELECT 1"));
-            update.finish();
-            if (!update.prepare(QStringLiteral("UPDATE ") + quoteIdentifier(table)
-                    + QStringLiteral(" SET \"pointer\" = ? WHERE rowid = ?")))
-                throw DatabaseError(update.lastError().text());
-            for (const PointerUpdate& u : updates) {
-                update.bindValue(0, u.pointer);
-                update.bindValue(1, u.rowid);
-                if (!update.exec())
-                    throw DatabaseError(update.lastError().text());
-            }
+            QSqlQuery update = db.prepare(QStringLiteral("UPDATE ") + quoteIdentifier(table)
+                + QStringLiteral(" SET \"pointer\" = ? WHERE rowid = ?"));
+            for (const PointerUpdate& u : updates)
+                db.execPrepared(update, {u.pointer, u.rowid});
         });
     } catch (const DatabaseError&) {
         return false;

@@ -58,7 +58,9 @@ QString quoteIdentifier(const QString& name)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-Database::Database(const QString& path) : m_path(path), m_connection(connectionName())
+Database::Database(const QString& path)
+    : m_path(path)
+    , m_connection(connectionName())
 {
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     m_db.setDatabaseName(path);
@@ -92,8 +94,8 @@ std::unique_ptr<Database> Database::open(const QString& path, const QStringList&
     db->run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     for (const QString& table : requiredTables) {
         if (!db->hasTable(table))
-            throw DatabaseError(QStringLiteral("'%1' is not a valid database file: it has no table '%2'.")
-                                    .arg(path, table));
+            throw DatabaseError(
+                QStringLiteral("'%1' is not a valid database file: it has no table '%2'.").arg(path, table));
     }
     return db;
 }
@@ -127,6 +129,23 @@ QSqlQuery Database::run(const QString& sql, const QVariantList& values)
     return query;
 }
 
+QSqlQuery Database::prepare(const QString& sql)
+{
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        fail(query.lastError());
+    return query;
+}
+
+void Database::execPrepared(QSqlQuery& query, const QVariantList& values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values[i]);
+    if (!query.exec())
+        fail(query.lastError());
+}
+
 void Database::runScript(const QString& sqlText)
 {
     for (const QString& statement : splitStatements(sqlText))
@@ -135,8 +154,8 @@ void Database::runScript(const QString& sqlText)
 
 bool Database::hasTable(const QString& table)
 {
-    QSqlQuery q = run(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
-                      {table});
+    QSqlQuery q
+        = run(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"), {table});
     return q.next();
 }
 

@@ -26,10 +26,13 @@ public:
     std::unique_ptr<Database> secondConnection() const;
 
     QSqlQuery run(const QString& sql, const QVariantList& values = {});
+    // A statement prepared once for many executions with different bound values (see execPrepared).
+    QSqlQuery prepare(const QString& sql);
+    void execPrepared(QSqlQuery& query, const QVariantList& values);
     void runScript(const QString& sqlText);
 
     // Runs f inside one transaction; a throw rolls back and passes on.
-    template<typename F> void transaction(F&& f)
+    template <typename F> void transaction(F&& f)
     {
         begin();
         try {
