@@ -149,6 +149,43 @@ TEST_F(GenerationRunTest, StopDuringTheCategoryPagesAborts)
     EXPECT_TRUE(files.filter(QStringLiteral(".tmp")).isEmpty());
 }
 
+TEST_F(GenerationRunTest, HostileCataloguesFinish)
+{
+    Database& db = *state.catalogDb;
+    db.transaction([&] {
+        const auto category = [&](const QString& name, const QString& parent) {
+            addRow(db, QStringLiteral("Categories"),
+                   {{QStringLiteral("category name"), name}, {QStringLiteral("parent category"), parent},
+                    {QStringLiteral("fields"), QStringLiteral("BIG,O'NEIL|X,")}});
+        };
+        category(QStringLiteral("Loop A"), QStringLiteral("Loop B")); // parents forming a cycle
+        category(QStringLiteral("Loop B"), QStringLiteral("Loop A"));
+        category(QStringLiteral("Orphan"), QStringLiteral("No such parent"));
+        category(QStringLiteral("Self"), QStringLiteral("Self"));
+        category(QStringLiteral("Ünïcødé \"quoted\" |bar| O'Brien's"), QStringLiteral("NONE"));
+        addRow(db, QStringLiteral("Items"),
+               {{QStringLiteral("item number"), QStringLiteral("X|1 \"q\"")},
+                {QStringLiteral("category"), QStringLiteral("Missing category")},
+                {QStringLiteral("item name"), QStringLiteral("Ünïcødé |name|")},
+                {QStringLiteral("item description"), QStringLiteral("<b>'quoted'</b> |companyname|")}});
+        addRow(db, QStringLiteral("Items"),
+               {{QStringLiteral("item number"), QStringLiteral("LOOP-1")},
+                {QStringLiteral("category"), QStringLiteral("Loop A")},
+                {QStringLiteral("item name"), QStringLiteral("In a loop")}});
+        for (int i = 0; i < 5000; ++i)
+            addRow(db, QStringLiteral("fields"),
+                   {{QStringLiteral("field name"), i % 2 ? QStringLiteral("BIG") : QStringLiteral("O'NEIL|X")},
+                    {QStringLiteral("option"), QStringLiteral("option %1").arg(i)}});
+    });
+    EXPECT_EQ(run(), GenerationOutcome::Created);
+    EXPECT_GE(state.pageMap.categoryCount(), 5);
+    for (const CategoryPage& row : state.pageMap.categoryPages())
+        EXPECT_NE(row.bodyPage, QStringLiteral("EMPTY")) << row.name.toStdString();
+    const QStringList files = written(localDir);
+    EXPECT_TRUE(files.contains(QStringLiteral("index.htm")));
+    EXPECT_TRUE(files.filter(QStringLiteral(".tmp")).isEmpty());
+}
+
 TEST_F(GenerationRunTest, ViewLocalCatalogNamesTheEntryPage)
 {
     state.startFile = QStringLiteral("index.htm");
