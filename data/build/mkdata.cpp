@@ -7,6 +7,7 @@
 // style sheets hold together, and writes the install list 1st.dat. Any problem ends the run with exit code 1.
 
 #include "pictures.h"
+#include "store/SqlScript.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -68,27 +69,6 @@ void saveJpeg(const QImage& image, const QString& path)
         die(QStringLiteral("cannot write the picture %1").arg(path));
 }
 
-// The same split as the program's loader (src/store/Database.cpp): a statement ends with a line that ends in
-// ";"; comment lines before a statement are dropped.
-QStringList splitStatements(const QString& sqlText)
-{
-    QStringList statements;
-    QString current;
-    for (const QString& line : sqlText.split(QLatin1Char('\n'))) {
-        const QString trimmed = line.trimmed();
-        if (trimmed.startsWith(QLatin1String("--")) && current.trimmed().isEmpty())
-            continue;
-        current += line + QLatin1Char('\n');
-        if (trimmed.endsWith(QLatin1Char(';'))) {
-            statements << current.trimmed();
-            current.clear();
-        }
-    }
-    if (!current.trimmed().isEmpty())
-        statements << current.trimmed();
-    return statements;
-}
-
 // Creates the database file afresh (an old file is deleted first) from the SQL files, in one transaction.
 void buildDatabase(const QString& path, const QStringList& sqlFiles)
 {
@@ -105,7 +85,7 @@ void buildDatabase(const QString& path, const QStringList& sqlFiles)
         if (!db.transaction())
             die(QStringLiteral("cannot begin on %1").arg(path));
         for (const QString& sqlFile : sqlFiles) {
-            for (const QString& statement : splitStatements(readText(sqlFile))) {
+            for (const QString& statement : splitSqlStatements(readText(sqlFile))) {
                 QSqlQuery query(db);
                 if (!query.exec(statement))
                     die(QStringLiteral("%1: %2\nin: %3").arg(sqlFile, query.lastError().text(), statement.left(400)));

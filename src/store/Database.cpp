@@ -1,5 +1,7 @@
 #include "store/Database.h"
 
+#include "store/SqlScript.h"
+
 #include <QAtomicInteger>
 #include <QFileInfo>
 #include <QSqlError>
@@ -28,25 +30,6 @@ bool isDuplicateKey(const QSqlError& error)
     if (isDuplicateKey(error))
         throw DuplicateKeyError(text);
     throw DatabaseError(text);
-}
-
-QStringList splitStatements(const QString& sqlText)
-{
-    QStringList statements;
-    QString current;
-    for (const QString& line : sqlText.split(QLatin1Char('\n'))) {
-        const QString trimmed = line.trimmed();
-        if (trimmed.startsWith(QLatin1String("--")) && current.trimmed().isEmpty())
-            continue;
-        current += line + QLatin1Char('\n');
-        if (trimmed.endsWith(QLatin1Char(';'))) {
-            statements << current.trimmed();
-            current.clear();
-        }
-    }
-    if (!current.trimmed().isEmpty())
-        statements << current.trimmed();
-    return statements;
 }
 
 } // namespace
@@ -148,7 +131,7 @@ void Database::execPrepared(QSqlQuery& query, const QVariantList& values)
 
 void Database::runScript(const QString& sqlText)
 {
-    for (const QString& statement : splitStatements(sqlText))
+    for (const QString& statement : splitSqlStatements(sqlText))
         run(statement);
 }
 
