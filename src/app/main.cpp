@@ -7,6 +7,8 @@
 #include "app/ui/CatalogCommands.h"
 #include "app/ui/GenerationCommands.h"
 #include "app/ui/MainWindow.h"
+#include "editor/CatalogEditor.h"
+#include "editor/ui/CatalogEditorUi.h"
 #include "settings/ui/SettingsPages.h"
 
 #include <QApplication>
@@ -69,13 +71,17 @@ int main(int argc, char** argv)
         return runGenerateCommand(cl, state, ui);
     }
 
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // the page preview's web view needs it
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VENDRA"));
     MainWindow window(state);
     window.resize(1000, 680); // room for all nine tabs; the window may still shrink to its minimum
     installSettingsPages(window, state);
+    CatalogEditor& editor = installCatalogEditor(window, state);
     CatalogHooks catalogHooks;
     catalogHooks.showPaths = [&] { showCatalogPaths(window); };
+    catalogHooks.refreshTree = [&] { editor.refreshTree(false); };
+    catalogHooks.fillParentLists = [&] { editor.fillParentLists(); };
     installCatalogCommands(window, state, catalogHooks);
     installGenerationCommands(window, state, catalogHooks.refreshTree, {});
 

@@ -1,0 +1,56 @@
+#include "editor/ui/EditorWidgets.h"
+
+#include "text/TextHelpers.h"
+
+#include <QColor>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+void showText(QLineEdit* box, const QString& text)
+{
+    if (box->text() != text)
+        box->setText(text);
+}
+
+void showText(QPlainTextEdit* box, const QString& text)
+{
+    if (box->toPlainText() != text)
+        box->setPlainText(text);
+}
+
+void showHeldValue(QLabel* label, const QString& value)
+{
+    label->setText(value);
+    const QColor colour(htmlColor(value));
+    if (value.startsWith(u'#') && value.size() == 7 && colour.isValid()) {
+        const QString ink = colour.lightness() > 128 ? QStringLiteral("black") : QStringLiteral("white");
+        label->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; }").arg(colour.name(), ink));
+    } else {
+        label->setStyleSheet(QString());
+    }
+}
+
+QMenu* addEditorMenu(QDialog* dialog, QWidget* content)
+{
+    auto* bar = new QMenuBar(dialog);
+    QMenu* menu = bar->addMenu(QStringLiteral("File"));
+    auto* layout = new QVBoxLayout(dialog);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setMenuBar(bar);
+    layout->addWidget(content);
+    return menu;
+}
+
+QScrollArea* scrolling(QWidget* content)
+{
+    auto* area = new QScrollArea;
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(content);
+    return area;
+}
