@@ -188,4 +188,17 @@ TEST_F(PagePreviewTest, AnItemMustBeStoredAndItsStyleSheetFound)
     EXPECT_EQ(ui.busyDepth, 0);
 }
 
+TEST_F(PagePreviewTest, TwoPreviewsInARowLeaveOneScratchPageHoldingTheSecond)
+{
+    const QString sheetPath = sheet("c.sty", "|catname|");
+    for (const char* name : {"First", "Second"})
+        addCategory(QLatin1String(name), QStringLiteral("NONE"),
+            {{QStringLiteral("category description"), "x"}, {QStringLiteral("cat style sheet"), sheetPath}});
+    previewCategory(QStringLiteral("First"));
+    previewCategory(QStringLiteral("Second"));
+    EXPECT_EQ(scratch(), QByteArray("Second"));
+    EXPECT_EQ(QDir(state.paths.localHtmlPath).entryList(QDir::Files), QStringList {QStringLiteral("temp.htm")});
+    EXPECT_EQ(shownPages, (QList<QUrl> {QUrl::fromLocalFile(scratchFile()), QUrl::fromLocalFile(scratchFile())}));
+}
+
 } // namespace

@@ -37,14 +37,18 @@ CategoryDialog::CategoryDialog(CategoryEditor& editor, QWidget* parent)
 
     auto* content = new QWidget;
     auto* fields = new QGridLayout;
+    QWidgetList readingOrder; // the tab order
     int row = 0;
     const auto addRow = [&](const char* label, QWidget* field, QWidget* browse = nullptr) {
         auto* caption = new QLabel(QLatin1String(label), content);
         caption->setBuddy(field);
         fields->addWidget(caption, row, 0, Qt::AlignTop);
         fields->addWidget(field, row, 1, 1, browse ? 1 : 2);
-        if (browse)
+        readingOrder << field;
+        if (browse) {
             fields->addWidget(browse, row, 2);
+            readingOrder << browse;
+        }
         ++row;
     };
 
@@ -105,14 +109,16 @@ CategoryDialog::CategoryDialog(CategoryEditor& editor, QWidget* parent)
     connect(exit, &QPushButton::clicked, this, [this] { m_editor.exitButton(); });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(save);
-    buttons->addWidget(view);
-    buttons->addWidget(exit);
+    for (QPushButton* b : {save, view, exit})
+        buttons->addWidget(b);
 
     auto* layout = new QVBoxLayout(content);
     layout->addLayout(fields, 1);
-    layout->addWidget(makeColourGroups());
+    layout->addWidget(makeColourGroups(readingOrder));
     layout->addLayout(buttons);
+
+    readingOrder << save << view << exit;
+    setTabOrderOf(readingOrder);
 
     QMenu* menu = addEditorMenu(this, scrolling(content));
     menu->addAction(QStringLiteral("View Page"), this, [this] { forward([&] { m_editor.viewPage(); }); });
@@ -132,7 +138,7 @@ QLineEdit* CategoryDialog::lineField(CategoryField field, const char* tag)
     return box;
 }
 
-QWidget* CategoryDialog::makeColourGroups()
+QWidget* CategoryDialog::makeColourGroups(QWidgetList& readingOrder)
 {
     auto* host = new QWidget;
     auto* row = new QHBoxLayout(host);
@@ -146,6 +152,7 @@ QWidget* CategoryDialog::makeColourGroups()
         const auto addButton = [&](QPushButton* b, std::optional<CategoryValue> value) {
             const int r = grid->rowCount();
             grid->addWidget(b, r, 0);
+            readingOrder << b;
             if (!value)
                 return;
             auto* label = new QLabel(group);

@@ -27,7 +27,7 @@ public:
 private:
     QLineEdit* lineField(CategoryField field, const char* tag);
     template <typename Action> void forward(Action&& action);
-    QWidget* makeColourGroups();
+    QWidget* makeColourGroups(QWidgetList& readingOrder);
 
     CategoryEditor& m_editor;
     bool m_showing = false; // the widgets are being filled, not edited by the user

@@ -54,3 +54,9 @@ QScrollArea* scrolling(QWidget* content)
     area->setWidget(content);
     return area;
 }
+
+void setTabOrderOf(const QList<QWidget*>& widgets)
+{
+    for (qsizetype i = 1; i < widgets.size(); ++i)
+        QWidget::setTabOrder(widgets[i - 1], widgets[i]);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QDialog;
@@ -21,6 +22,9 @@ void showHeldValue(QLabel* label, const QString& value);
 
 // The dialog's "File" menu, holding its "View Page" (when viewPage is set) and "Exit" entries.
 QMenu* addEditorMenu(QDialog* dialog, QWidget* content);
+
+// Tab from each widget to the next, in the order the fields are read.
+void setTabOrderOf(const QList<QWidget*>& widgets);
 
 // Content that scrolls when the dialog is made smaller than it.
 QScrollArea* scrolling(QWidget* content);

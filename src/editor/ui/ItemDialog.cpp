@@ -156,6 +156,13 @@ ItemDialog::ItemDialog(ItemEditor& editor, QWidget* parent)
     layout->addLayout(top, 1);
     layout->addLayout(buttons);
 
+    const auto line = [this](ItemField field) -> QWidget* { return m_lines[std::size_t(field)]; };
+    setTabOrderOf(
+        {line(ItemField::Number), line(ItemField::Name), m_description, m_category, line(ItemField::SalePrice),
+            line(ItemField::Retail), line(ItemField::StyleSheet), styleBrowse, line(ItemField::SoundFile), soundBrowse,
+            line(ItemField::Weight), line(ItemField::Size), m_shipClass, line(ItemField::Supplier),
+            line(ItemField::Cost), line(ItemField::Markup), imageBrowse, update, view, userFields, exit});
+
     QMenu* menu = addEditorMenu(this, scrolling(content));
     menu->addAction(QStringLiteral("View Page"), this, [this] { forward([&] { m_editor.viewPage(); }); });
     menu->addSeparator();
