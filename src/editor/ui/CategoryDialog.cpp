@@ -92,6 +92,7 @@ CategoryDialog::CategoryDialog(CategoryEditor& editor, QWidget* parent)
     m_orderFields->setObjectName(QStringLiteral("Category Order Fields"));
     m_orderFields->setSelectionMode(QAbstractItemView::MultiSelection);
     m_orderFields->setMinimumHeight(70);
+    m_orderFields->setMaximumHeight(140); // the description takes the room the dialog gains
     connect(m_orderFields, &QListWidget::itemSelectionChanged, this, [this] {
         if (m_showing)
             return;
@@ -125,14 +126,14 @@ CategoryDialog::CategoryDialog(CategoryEditor& editor, QWidget* parent)
     menu->addSeparator();
     menu->addAction(QStringLiteral("Exit"), this, [this] { m_editor.exitMenu(); });
 
-    resize(720, 640);
+    fitToContent(this, content);
 }
 
 QLineEdit* CategoryDialog::lineField(CategoryField field, const char* tag)
 {
     auto* box = new QLineEdit;
     box->setObjectName(QLatin1String(tag));
-    box->setMinimumWidth(260);
+    box->setMinimumWidth(box->fontMetrics().averageCharWidth() * 36); // a style sheet's full path
     connect(box, &QLineEdit::textEdited, this, [this, field](const QString& text) { m_editor.setText(field, text); });
     m_lines[std::size_t(field)] = box;
     return box;
@@ -157,7 +158,7 @@ QWidget* CategoryDialog::makeColourGroups(QWidgetList& readingOrder)
                 return;
             auto* label = new QLabel(group);
             label->setObjectName(QStringLiteral("value %1").arg(int(*value)));
-            label->setMinimumWidth(90);
+            label->setMinimumWidth(70);
             label->setFrameShape(QFrame::StyledPanel);
             grid->addWidget(label, r, 1);
             m_valueLabels[std::size_t(*value)] = label;
@@ -185,6 +186,7 @@ QWidget* CategoryDialog::makeColourGroups(QWidgetList& readingOrder)
             addImageButton(QStringLiteral("SELECT PAGE IMAGE"), QStringLiteral("Select a Page Image"),
                 &CategoryEditor::selectPageImage, CategoryValue::PageImage);
         }
+        grid->setRowStretch(grid->rowCount(), 1); // the buttons stay together at the top
     }
     return host;
 }

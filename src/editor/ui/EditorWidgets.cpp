@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 void showText(QLineEdit* box, const QString& text)
@@ -59,4 +61,15 @@ void setTabOrderOf(const QList<QWidget*>& widgets)
 {
     for (qsizetype i = 1; i < widgets.size(); ++i)
         QWidget::setTabOrder(widgets[i - 1], widgets[i]);
+}
+
+void fitToContent(QDialog* dialog, QWidget* content)
+{
+    const int scrollBar = dialog->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QSize wanted = content->sizeHint() + QSize(scrollBar, scrollBar);
+    if (const QLayout* layout = dialog->layout(); layout && layout->menuBar())
+        wanted.rheight() += layout->menuBar()->sizeHint().height();
+    if (const QScreen* screen = dialog->screen())
+        wanted = wanted.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    dialog->resize(wanted);
 }

@@ -26,5 +26,8 @@ QMenu* addEditorMenu(QDialog* dialog, QWidget* content);
 // Tab from each widget to the next, in the order the fields are read.
 void setTabOrderOf(const QList<QWidget*>& widgets);
 
+// Sizes the dialog to show all of content when the screen has room, and less (scrolling) when it has not.
+void fitToContent(QDialog* dialog, QWidget* content);
+
 // Content that scrolls when the dialog is made smaller than it.
 QScrollArea* scrolling(QWidget* content);

@@ -71,7 +71,7 @@ ItemDialog::ItemDialog(ItemEditor& editor, QWidget* parent)
     m_description = new QPlainTextEdit(content);
     m_description->setObjectName(QStringLiteral("Item Page Text"));
     m_description->setTabChangesFocus(true);
-    m_description->setMinimumHeight(90);
+    m_description->setMinimumSize(m_description->fontMetrics().averageCharWidth() * 40, 90);
     connect(m_description, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_showing)
             m_editor.setText(ItemField::Description, m_description->toPlainText());
@@ -168,13 +168,14 @@ ItemDialog::ItemDialog(ItemEditor& editor, QWidget* parent)
     menu->addSeparator();
     menu->addAction(QStringLiteral("Exit"), this, [this] { m_editor.exitMenu(); });
 
-    resize(820, 600);
+    fitToContent(this, content);
 }
 
 QLineEdit* ItemDialog::lineField(ItemField field, const char* tag, bool checked)
 {
     auto* box = new QLineEdit;
     box->setObjectName(QLatin1String(tag));
+    box->setMinimumWidth(box->fontMetrics().averageCharWidth() * 30); // a supplier's or a style sheet's name
     if (checked) {
         connect(box, &QLineEdit::textEdited, this,
             [this, field](const QString& text) { forward([&] { m_editor.editText(field, text); }); });
