@@ -5,6 +5,7 @@
 #include "design/ColorChooser.h"
 #include "editor/CatalogTree.h"
 #include "editor/EditorBrowse.h"
+#include "editor/EditorSteps.h"
 #include "images/ImageChooser.h"
 #include "store/Tables.h"
 
@@ -104,14 +105,7 @@ void CategoryEditor::openExisting(const QString& categoryName)
     m_mode = EditorMode::Existing;
     if (categoryName == homeRowText)
         return;
-    std::optional<Record> row;
-    if (state.catalogDb) {
-        try {
-            const QList<Record> found = rowsWithKey(*state.catalogDb, categoriesTable, nameField, categoryName);
-            if (!found.isEmpty())
-                row = found.first();
-        } catch (const DatabaseError&) { }
-    }
+    const std::optional<Record> row = seekRow(state, categoriesTable, nameField, categoryName);
     if (!row) {
         m_context.ui().info(QStringLiteral("Category Cannot be found, may have been Deleted!"));
         return;
@@ -223,22 +217,20 @@ void CategoryEditor::save()
 
 bool CategoryEditor::isDescendantOf(const QString& candidate, const QString& ancestor) const
 {
-    if (!m_context.state.catalogDb || ancestor.isEmpty())
+    if (ancestor.isEmpty())
         return false;
     // Up the parent chain from the candidate; a chain that loops ends when it comes round.
     QSet<QString> seen;
     QString name = candidate;
-    try {
-        while (!name.isEmpty() && name != topLevelParent && !seen.contains(name.toCaseFolded())) {
-            seen.insert(name.toCaseFolded());
-            const QList<Record> rows = rowsWithKey(*m_context.state.catalogDb, categoriesTable, nameField, name);
-            if (rows.isEmpty())
-                return false;
-            name = rows.first().text(parentField);
-            if (name.compare(ancestor, Qt::CaseInsensitive) == 0)
-                return true;
-        }
-    } catch (const DatabaseError&) { }
+    while (!name.isEmpty() && name != topLevelParent && !seen.contains(name.toCaseFolded())) {
+        seen.insert(name.toCaseFolded());
+        const std::optional<Record> row = seekRow(m_context.state, categoriesTable, nameField, name);
+        if (!row)
+            return false;
+        name = row->text(parentField);
+        if (name.compare(ancestor, Qt::CaseInsensitive) == 0)
+            return true;
+    }
     return false;
 }
 
@@ -325,10 +317,7 @@ void CategoryEditor::viewPage()
 
 void CategoryEditor::exitButton()
 {
-    const AppState& state = m_context.state;
-    if (state.autoRefresh == 1 && state.treeChanged && hooks.refreshTree)
-        hooks.refreshTree();
-    exitMenu();
+    leaveEditor(m_context.state, hooks.refreshTree, hooks.hide);
 }
 
 void CategoryEditor::exitMenu()
@@ -339,32 +328,15 @@ void CategoryEditor::exitMenu()
 
 void CategoryEditor::deleteCategory(const QString& categoryName)
 {
-    AppState& state = m_context.state;
-    Interaction& ui = m_context.ui();
-    if (!ui.ask(QStringLiteral("Are You Sure ?")))
-        return;
-    std::optional<qint64> record;
-    if (state.catalogDb) {
-        try {
-            const QList<Record> found = rowsWithKey(*state.catalogDb, categoriesTable, nameField, categoryName);
-            if (!found.isEmpty())
-                record = found.first().rowid;
-        } catch (const DatabaseError&) { }
-    }
-    if (!record) {
-        ui.info(QStringLiteral("Category Does not Exist!"));
-        return;
-    }
-    try {
-        deleteRow(*state.catalogDb, categoriesTable, *record);
-    } catch (const DatabaseError& error) {
-        ui.info(QStringLiteral("The category could not be deleted!\n") + error.text());
-        return;
-    }
-    state.treeChanged = true;
-    ui.info(QStringLiteral("Category Deleted!"));
-    if (state.autoRefresh == 1 && hooks.refreshTree)
-        hooks.refreshTree();
+    const auto find = [&]() -> std::optional<qint64> {
+        if (const std::optional<Record> row = seekRow(m_context.state, categoriesTable, nameField, categoryName))
+            return row->rowid;
+        return std::nullopt;
+    };
+    deleteAfterConfirmation(m_context, categoriesTable, find,
+        {QStringLiteral("Category Does not Exist!"), QStringLiteral("Category Deleted!"),
+            QStringLiteral("The category could not be deleted!\n")},
+        hooks.refreshTree);
 }
 
 std::optional<CategoryField> CategoryEditor::takeFocusRequest()

@@ -4,6 +4,7 @@
 #include "app/Interaction.h"
 #include "editor/CatalogTree.h"
 #include "editor/EditorBrowse.h"
+#include "editor/EditorSteps.h"
 #include "editor/NumberText.h"
 #include "images/ImageChooser.h"
 #include "images/PreviewImage.h"
@@ -26,16 +27,9 @@ const char* fieldName(ItemField field)
     return fieldNames[std::size_t(field)];
 }
 
-std::optional<Record> storedItem(AppState& state, const QString& number)
+std::optional<Record> storedItem(const AppState& state, const QString& number)
 {
-    if (!state.catalogDb)
-        return std::nullopt;
-    try {
-        const QList<Record> rows = rowsWithKey(*state.catalogDb, itemsTable, numberField, number);
-        if (!rows.isEmpty())
-            return rows.first();
-    } catch (const DatabaseError&) { }
-    return std::nullopt;
+    return seekRow(state, itemsTable, numberField, number);
 }
 
 // What a number field stores for its text: nothing for an empty text (the field is cleared), the number, or no
@@ -272,10 +266,7 @@ void ItemEditor::viewPage()
 
 void ItemEditor::exitButton()
 {
-    const AppState& state = m_context.state;
-    if (state.autoRefresh == 1 && state.treeChanged && hooks.refreshTree)
-        hooks.refreshTree();
-    exitMenu();
+    leaveEditor(m_context.state, hooks.refreshTree, hooks.hide);
 }
 
 void ItemEditor::exitMenu()
@@ -286,25 +277,15 @@ void ItemEditor::exitMenu()
 
 void ItemEditor::deleteItem(int rowIndex)
 {
-    AppState& state = m_context.state;
-    Interaction& ui = m_context.ui();
-    if (!ui.ask(QStringLiteral("Are You Sure ?")))
-        return;
-    const std::optional<Record> row = storedItem(state, m_tree.rowItemNumber(rowIndex));
-    if (!row) {
-        ui.info(QStringLiteral("Item Does not Exist!"));
-        return;
-    }
-    try {
-        deleteRow(*state.catalogDb, itemsTable, row->rowid);
-    } catch (const DatabaseError& error) {
-        ui.info(QStringLiteral("The item could not be deleted!\n") + error.text());
-        return;
-    }
-    state.treeChanged = true;
-    ui.info(QStringLiteral("Item Deleted!"));
-    if (state.autoRefresh == 1 && hooks.refreshTree)
-        hooks.refreshTree();
+    const auto find = [&]() -> std::optional<qint64> {
+        if (const std::optional<Record> row = storedItem(m_context.state, m_tree.rowItemNumber(rowIndex)))
+            return row->rowid;
+        return std::nullopt;
+    };
+    deleteAfterConfirmation(m_context, itemsTable, find,
+        {QStringLiteral("Item Does not Exist!"), QStringLiteral("Item Deleted!"),
+            QStringLiteral("The item could not be deleted!\n")},
+        hooks.refreshTree);
 }
 
 std::optional<ItemField> ItemEditor::takeFocusRequest()

@@ -3,6 +3,8 @@
 #include "app/AppState.h"
 #include "app/BusyPointer.h"
 #include "app/Interaction.h"
+#include "editor/EditorSteps.h"
+#include "generator/CategoryBodyTokens.h"
 #include "generator/ChoiceList.h"
 #include "generator/LoadGenerationContext.h"
 #include "generator/PageFile.h"
@@ -18,49 +20,6 @@
 namespace {
 
 const QString styleSheetNotFound = QStringLiteral("Style Sheet not Found!");
-
-class CategoryPreviewTokens : public TokenSource
-{
-public:
-    CategoryPreviewTokens(const GenerationContext& g, const Category& c)
-        : m_g(g)
-        , m_c(c)
-        , m_company(CompanyTokens::of(g))
-        , m_colours(ColourAttributes::of({orFallback(c.backgroundPageImage, g.scheme.catPageBkgColor),
-                                             orFallback(c.foregroundPageColor, g.scheme.catPageFrgColor),
-                                             orFallback(c.linkPageColor, g.scheme.catPageLinkColor),
-                                             orFallback(c.vlinkPageColor, g.scheme.catPageVlinkColor)},
-              BackSpelling::Lower, g.imagePrefix))
-    { }
-
-    void append(const CompiledStyleSheet::Piece& piece, QByteArray& page) override
-    {
-        if (m_company.append(piece.token, false, page) || m_colours.append(piece.token, page))
-            return;
-        switch (piece.token) {
-        case StyleToken::CatName:
-            page += m_c.name.toUtf8();
-            break;
-        case StyleToken::Image:
-            page += (m_g.imagePrefix + m_c.pageImage).toUtf8();
-            break;
-        case StyleToken::ImageFileName:
-            page += m_c.pageImage.toUtf8();
-            break;
-        case StyleToken::Description:
-            page += m_c.description.toUtf8();
-            break;
-        default:
-            break; // the sound and every other token write nothing here
-        }
-    }
-
-private:
-    const GenerationContext& m_g;
-    const Category& m_c;
-    CompanyTokens m_company;
-    ColourAttributes m_colours;
-};
 
 // What the item preview takes from the category named in the dialog.
 struct ItemPreviewForm
@@ -158,18 +117,6 @@ private:
     ColourAttributes m_colours;
 };
 
-std::optional<Record> firstWithKey(AppState& state, const QString& table, const QString& key, const QString& value)
-{
-    if (!state.catalogDb)
-        return std::nullopt;
-    try {
-        const QList<Record> rows = rowsWithKey(*state.catalogDb, table, key, value);
-        if (!rows.isEmpty())
-            return rows.first();
-    } catch (const DatabaseError&) { }
-    return std::nullopt;
-}
-
 } // namespace
 
 PagePreview::PagePreview(EditorContext context)
@@ -192,17 +139,27 @@ void PagePreview::prepareContext()
     } catch (const DatabaseError&) { }
 }
 
-namespace {
-
-// Expands sheet into the scratch page; false when the page could not be written.
-bool writeScratchPage(const CompiledStyleSheet& sheet, TokenSource& tokens, const QString& htmlDir)
+std::optional<QUrl> PagePreview::writeScratchPage(const QString& styleSheet, TokenSource& tokens)
 {
+    StyleSheetCache sheets;
+    const CompiledStyleSheet* sheet = sheets.get(styleSheet);
+    if (!sheet) {
+        m_context.ui().info(styleSheetNotFound);
+        return std::nullopt;
+    }
     QByteArray page;
-    expandInto(sheet, tokens, page);
-    return writePageFile(htmlDir + scratchPageName, page);
+    expandInto(*sheet, tokens, page);
+    const QString file = m_context.state.generation.htmlDir + scratchPageName;
+    if (!writePageFile(file, page))
+        return std::nullopt;
+    return QUrl::fromLocalFile(file);
 }
 
-} // namespace
+void PagePreview::showIfWritten(const std::optional<QUrl>& page)
+{
+    if (page && show)
+        show(*page);
+}
 
 void PagePreview::previewCategory(std::optional<qint64> record, EditorMode mode)
 {
@@ -223,24 +180,16 @@ void PagePreview::previewCategory(std::optional<qint64> record, EditorMode mode)
         ui.info(QStringLiteral("No Text has been entered into the DESCRIPTION field!"));
         return;
     }
-    QUrl page;
+    std::optional<QUrl> page;
     {
         BusyPointer busy(ui);
         prepareContext();
         const GenerationContext& g = state.generation;
-        StyleSheetCache sheets;
-        const CompiledStyleSheet* sheet = sheets.get(orFallback(category.catStyleSheet, g.scheme.categoryStyleSheet));
-        if (!sheet) {
-            ui.info(styleSheetNotFound);
-            return;
-        }
-        CategoryPreviewTokens tokens(g, category);
-        if (!writeScratchPage(*sheet, tokens, g.htmlDir))
-            return;
-        page = QUrl::fromLocalFile(g.htmlDir + scratchPageName);
+        // As on a body page, but with the lower-case colour form and no sound.
+        CategoryBodyTokens tokens(g, category, BackSpelling::Lower, false);
+        page = writeScratchPage(orFallback(category.catStyleSheet, g.scheme.categoryStyleSheet), tokens);
     }
-    if (show)
-        show(page);
+    showIfWritten(page);
 }
 
 void PagePreview::previewItem(const QString& itemNumber, const QString& categoryName)
@@ -248,12 +197,12 @@ void PagePreview::previewItem(const QString& itemNumber, const QString& category
     AppState& state = m_context.state;
     Interaction& ui = m_context.ui();
     const std::optional<Record> item
-        = firstWithKey(state, QStringLiteral("Items"), QStringLiteral("item number"), itemNumber);
+        = seekRow(state, QStringLiteral("Items"), QStringLiteral("item number"), itemNumber);
     if (!item) {
         ui.info(QStringLiteral("You must save the item before you can view!"));
         return;
     }
-    QUrl page;
+    std::optional<QUrl> page;
     {
         BusyPointer busy(ui);
         prepareContext();
@@ -262,7 +211,7 @@ void PagePreview::previewItem(const QString& itemNumber, const QString& category
         ItemPreviewForm form;
         form.styleSheet = s.itemStyleSheet;
         if (const std::optional<Record> found
-            = firstWithKey(state, QStringLiteral("Categories"), QStringLiteral("category name"), categoryName)) {
+            = seekRow(state, QStringLiteral("Categories"), QStringLiteral("category name"), categoryName)) {
             const Category c = Category::fromRecord(*found);
             form.colours = {c.backgroundItemImage, c.foregroundItemColor, c.itemLinkColor, c.itemVlinkColor};
             form.styleSheet = orFallback(c.itemStyleSheet, s.itemStyleSheet);
@@ -275,20 +224,11 @@ void PagePreview::previewItem(const QString& itemNumber, const QString& category
         if (!own.isEmpty())
             form.styleSheet = own;
 
-        StyleSheetCache sheets;
-        const CompiledStyleSheet* sheet = sheets.get(form.styleSheet);
-        if (!sheet) {
-            ui.info(styleSheetNotFound);
-            return;
-        }
         // A background picture is named by the plain local image folder here, not by a file address.
         QString backgroundFolder = state.paths.localImagePath;
         backgroundFolder.remove(QStringLiteral("file:///"));
         ItemPreviewTokens tokens(g, *item, form, backgroundFolder);
-        if (!writeScratchPage(*sheet, tokens, g.htmlDir))
-            return;
-        page = QUrl::fromLocalFile(g.htmlDir + scratchPageName);
+        page = writeScratchPage(form.styleSheet, tokens);
     }
-    if (show)
-        show(page);
+    showIfWritten(page);
 }

@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+class TokenSource;
+
 inline const QString scratchPageName = QStringLiteral("temp.htm");
 
 // The page a generation would make for a stored category or item, expanded from its style sheet into the scratch
@@ -27,6 +29,10 @@ public:
 
 private:
     void prepareContext();
+    // Expands the style sheet into the scratch page; its address, or nothing after a sheet that cannot be opened
+    // (the user is told) or a page that cannot be written.
+    std::optional<QUrl> writeScratchPage(const QString& styleSheet, TokenSource& tokens);
+    void showIfWritten(const std::optional<QUrl>& page);
 
     EditorContext m_context;
 };

@@ -93,52 +93,39 @@ void TreeCommands::addItem()
         m_items.openNew(m_tree.text(row));
 }
 
-void TreeCommands::modifyItem()
+void TreeCommands::menuEntry(bool onItemRow, const QString& refusal, const std::function<void(int row)>& act)
 {
     Interaction& ui = m_context.ui();
     if (!menuEntryAllowed(ui))
         return;
     const int row = m_tree.selectedRow();
-    if (row >= 0 && m_tree.isLeaf(row))
-        m_items.openExisting(row);
+    if (row >= 0 && m_tree.isLeaf(row) == onItemRow)
+        act(row);
     else
-        ui.info(QStringLiteral("You must Select a Item to Modify!"));
+        ui.info(refusal);
+}
+
+void TreeCommands::modifyItem()
+{
+    menuEntry(
+        true, QStringLiteral("You must Select a Item to Modify!"), [this](int row) { m_items.openExisting(row); });
 }
 
 void TreeCommands::deleteItem()
 {
-    Interaction& ui = m_context.ui();
-    if (!menuEntryAllowed(ui))
-        return;
-    const int row = m_tree.selectedRow();
-    if (row >= 0 && m_tree.isLeaf(row))
-        m_items.deleteItem(row);
-    else
-        ui.info(QStringLiteral("You must Select a Item to Delete!"));
+    menuEntry(true, QStringLiteral("You must Select a Item to Delete!"), [this](int row) { m_items.deleteItem(row); });
 }
 
 void TreeCommands::modifyCategory()
 {
-    Interaction& ui = m_context.ui();
-    if (!menuEntryAllowed(ui))
-        return;
-    const int row = m_tree.selectedRow();
-    if (row >= 0 && !m_tree.isLeaf(row))
-        openCategoryEditor(row);
-    else
-        ui.info(QStringLiteral("You must Select a Category to Modify!"));
+    menuEntry(
+        false, QStringLiteral("You must Select a Category to Modify!"), [this](int row) { openCategoryEditor(row); });
 }
 
 void TreeCommands::deleteCategory()
 {
-    Interaction& ui = m_context.ui();
-    if (!menuEntryAllowed(ui))
-        return;
-    const int row = m_tree.selectedRow();
-    if (row >= 0 && !m_tree.isLeaf(row))
-        m_categories.deleteCategory(m_tree.text(row));
-    else
-        ui.info(QStringLiteral("You must Select a Category to Delete!"));
+    menuEntry(false, QStringLiteral("You must Select a Category to Delete!"),
+        [this](int row) { m_categories.deleteCategory(m_tree.text(row)); });
 }
 
 void TreeCommands::openSelectedRow()
