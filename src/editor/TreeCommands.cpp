@@ -54,19 +54,29 @@ void TreeCommands::openNewCategory(int row)
     m_categories.openNew(m_tree.text(row));
 }
 
-void TreeCommands::addCategory()
+int TreeCommands::rowToAddTo(Interaction& ui, const QString& itemRowRefusal)
 {
-    Interaction& ui = m_context.ui();
     if (pathsInvalid(ui))
-        return;
+        return -1;
     const int row = m_tree.selectedRow();
     if (m_tree.isEmpty())
         ui.info(NoCatalog::openOrCreate);
     else if (row < 0)
         ui.info(selectRowMessage);
     else if (m_tree.isLeaf(row))
-        ui.info(QStringLiteral("You Cannot add a Category to an Item"));
-    else if (levelScanMeets(m_tree, row, ScanStop::ItemRow))
+        ui.info(itemRowRefusal);
+    else
+        return row;
+    return -1;
+}
+
+void TreeCommands::addCategory()
+{
+    Interaction& ui = m_context.ui();
+    const int row = rowToAddTo(ui, QStringLiteral("You Cannot add a Category to an Item"));
+    if (row < 0)
+        return;
+    if (levelScanMeets(m_tree, row, ScanStop::ItemRow))
         ui.info(QStringLiteral("There are items under this category, you cannot add a category at this level!"));
     else
         openNewCategory(row);
@@ -75,16 +85,10 @@ void TreeCommands::addCategory()
 void TreeCommands::addItem()
 {
     Interaction& ui = m_context.ui();
-    if (pathsInvalid(ui))
+    const int row = rowToAddTo(ui, QStringLiteral("You must Select a Category to add item to!"));
+    if (row < 0)
         return;
-    const int row = m_tree.selectedRow();
-    if (m_tree.isEmpty())
-        ui.info(NoCatalog::openOrCreate);
-    else if (row < 0)
-        ui.info(selectRowMessage);
-    else if (m_tree.isLeaf(row))
-        ui.info(QStringLiteral("You must Select a Category to add item to!"));
-    else if (row == 0)
+    if (row == 0)
         ui.info(QStringLiteral("You cannot add an item to the Home Page!"));
     else if (levelScanMeets(m_tree, row, ScanStop::OtherRow))
         ui.info(

@@ -47,6 +47,9 @@ private:
     bool pathsInvalid(Interaction& ui) const;
     // The first checks of the menu's Modify/Delete entries; true when the command may go on.
     bool menuEntryAllowed(Interaction& ui) const;
+    // The first checks of Add Category and Add Item: the selected category row, or -1 once the user is told why
+    // there is none.
+    int rowToAddTo(Interaction& ui, const QString& itemRowRefusal);
     // A Modify/Delete entry of the menu: act on the selected row when it is of the kind the entry wants (an item
     // row or not); otherwise, and with no row selected, the entry's refusal.
     void menuEntry(bool onItemRow, const QString& refusal, const std::function<void(int row)>& act);

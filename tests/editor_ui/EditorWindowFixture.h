@@ -11,22 +11,11 @@
 #include "support/ScriptedInteraction.h"
 #include "support/TestHome.h"
 #include "support/UiTestHelpers.h"
+#include "support/WindowScriptedInteraction.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
-
-// Records like ScriptedInteraction and switches the window's tabs as the window's own one does.
-class WindowScriptedInteraction : public ScriptedInteraction
-{
-public:
-    MainWindow* window = nullptr;
-    void showSettingsPage(int index) override
-    {
-        ScriptedInteraction::showSettingsPage(index);
-        window->showSettingsPage(index);
-    }
-};
 
 // The main window with the catalogue editor installed on a copy of the demo catalogue, scripted user and choosers.
 class EditorWindowTest : public testing::Test
