@@ -129,6 +129,8 @@ QString ColorSelector::exitSelector()
 
 void ColorSelector::showPreview()
 {
-    const QString name = m_working == none || m_working.startsWith(QLatin1Char('#')) ? QString() : m_working;
-    m_preview = previewImage(m_state.paths.localImagePath, name, m_state.programDir);
+    // Without a catalogue there is no image folder, and a bare name must not be looked for wherever we run.
+    const QString& folder = m_state.paths.localImagePath;
+    const bool named = m_working != none && !m_working.startsWith(QLatin1Char('#')) && !folder.isEmpty();
+    m_preview = named ? previewImage(folder, m_working, m_state.programDir) : QImage();
 }

@@ -231,6 +231,11 @@ TEST_F(ColorSelectorTest, ImageModeShowsThePictureByThePreviewRule)
     EXPECT_EQ(selector.preview().size(), QSize(64, 48));
     selector.chooseColorMode();
     EXPECT_TRUE(selector.preview().isNull());
+
+    // Without a catalogue there is no image folder to show a picture from.
+    state.paths.localImagePath.clear();
+    selector.open(QStringLiteral("PAPER.JPG"), {false, true});
+    EXPECT_TRUE(selector.preview().isNull());
 }
 
 } // namespace

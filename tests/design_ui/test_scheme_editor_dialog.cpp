@@ -8,7 +8,7 @@
 #include "store/Database.h"
 #include "store/Schemes.h"
 #include "store/Tables.h"
-#include "support/NamedModal.h"
+#include "support/DialogHelpers.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedChoosers.h"
 #include "support/ScriptedInteraction.h"
@@ -35,16 +35,6 @@ void typeInto(QWidget* target, const QString& text)
     }
 }
 
-template <typename T> T* child(QWidget* dialog, const QString& textOrName)
-{
-    for (T* w : dialog->findChildren<T*>()) {
-        if (w->objectName() == textOrName || w->property("text").toString() == textOrName)
-            return w;
-    }
-    ADD_FAILURE() << "no " << textOrName.toStdString();
-    return nullptr;
-}
-
 class SchemeEditorDialogTest : public ::testing::Test
 {
 protected:
@@ -62,7 +52,7 @@ protected:
         dialog.openEditor();
     }
 
-    QString position(QWidget* d) { return child<QLabel>(d, QStringLiteral("position"))->text(); }
+    QString position(QWidget* d) { return childNamed<QLabel>(d, QStringLiteral("position"))->text(); }
     Record row(int index) { return rowsInStoredOrder(*state.configDb, QStringLiteral("schemes")).value(index); }
 
     TestHome home;
@@ -81,12 +71,12 @@ TEST_F(SchemeEditorDialogTest, ShowsTheFirstRowAndStoresItWhenMovingOn)
         EXPECT_EQ(position(d), QStringLiteral("Scheme 1 of 3"));
 
         typeInto(d->field(SchemeName), QStringLiteral(" 2"));
-        child<QToolButton>(d, QStringLiteral("next"))->click();
+        childNamed<QToolButton>(d, QStringLiteral("next"))->click();
         EXPECT_EQ(position(d), QStringLiteral("Scheme 2 of 3"));
         EXPECT_EQ(d->field(SchemeName)->text(), QStringLiteral("Toolbar on Bottom"));
-        child<QToolButton>(d, QStringLiteral("last"))->click();
+        childNamed<QToolButton>(d, QStringLiteral("last"))->click();
         EXPECT_EQ(position(d), QStringLiteral("Scheme 3 of 3"));
-        child<QPushButton>(d, QStringLiteral("EXIT"))->click();
+        childNamed<QPushButton>(d, QStringLiteral("EXIT"))->click();
     });
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(row(0).text(QStringLiteral("scheme name")), QStringLiteral("Toolbar on Top 2"));
@@ -105,7 +95,7 @@ TEST_F(SchemeEditorDialogTest, ColourButtonsAskTheChooserAndShowTheAnswer)
         EXPECT_EQ(colors.opened, (QStringList {background + QStringLiteral(" 0 1"), link + QStringLiteral(" 0 0")}));
         EXPECT_EQ(d->colorButton(ItemBkgColor)->toolTip(), QStringLiteral("LINEN.JPG"));
         EXPECT_EQ(d->colorButton(ToolbarLinkColor)->text(), QStringLiteral("LINK COLOR"));
-        child<QPushButton>(d, QStringLiteral("SAVE SCHEME"))->click();
+        childNamed<QPushButton>(d, QStringLiteral("SAVE SCHEME"))->click();
         d->close();
     });
     EXPECT_EQ(ui.messages(), QStringList {QStringLiteral("info: Scheme Saved!")});
@@ -117,16 +107,16 @@ TEST_F(SchemeEditorDialogTest, ListSchemesPicksInTheSelectSchemeWindow)
 {
     withDialog([&](SchemeEditorDialog* d) {
         answerModalNamed(QStringLiteral("selectScheme"), [](QWidget* w) {
-            auto* list = child<QListWidget>(w, QStringLiteral("schemeNames"));
+            auto* list = childNamed<QListWidget>(w, QStringLiteral("schemeNames"));
             ASSERT_EQ(list->count(), 3);
             Q_EMIT list->itemClicked(list->item(2));
         });
-        child<QPushButton>(d, QStringLiteral("LIST SCHEMES"))->click();
+        childNamed<QPushButton>(d, QStringLiteral("LIST SCHEMES"))->click();
         EXPECT_EQ(d->field(SchemeName)->text(), QStringLiteral("Toolbar on Left"));
 
         answerModalNamed(QStringLiteral("selectScheme"),
-            [](QWidget* w) { child<QAction>(w, QStringLiteral("exitList"))->trigger(); });
-        child<QPushButton>(d, QStringLiteral("LIST SCHEMES"))->click();
+            [](QWidget* w) { childNamed<QAction>(w, QStringLiteral("exitList"))->trigger(); });
+        childNamed<QPushButton>(d, QStringLiteral("LIST SCHEMES"))->click();
         EXPECT_EQ(d->field(SchemeName)->text(), QStringLiteral("Toolbar on Left"));
         EXPECT_FALSE(dialog.selectSchemeWindow()->isVisible());
         d->close();
@@ -136,18 +126,18 @@ TEST_F(SchemeEditorDialogTest, ListSchemesPicksInTheSelectSchemeWindow)
 TEST_F(SchemeEditorDialogTest, FileMenuAddsAndDeletesSchemes)
 {
     withDialog([&](SchemeEditorDialog* d) {
-        child<QAction>(d, QStringLiteral("addScheme"))->trigger();
+        childNamed<QAction>(d, QStringLiteral("addScheme"))->trigger();
         EXPECT_EQ(position(d), QStringLiteral("New Scheme"));
         EXPECT_EQ(d->field(SchemeName)->text(), QString());
         EXPECT_EQ(d->field(ThumbWidth)->text(), QStringLiteral("75"));
-        child<QPushButton>(d, QStringLiteral("SAVE SCHEME"))->click();
+        childNamed<QPushButton>(d, QStringLiteral("SAVE SCHEME"))->click();
 
         ui.answers.enqueue(true);
-        child<QToolButton>(d, QStringLiteral("first"))->click();
-        child<QAction>(d, QStringLiteral("deleteScheme"))->trigger();
+        childNamed<QToolButton>(d, QStringLiteral("first"))->click();
+        childNamed<QAction>(d, QStringLiteral("deleteScheme"))->trigger();
         EXPECT_EQ(position(d), QStringLiteral("Scheme 1 of 2"));
         EXPECT_EQ(d->field(SchemeName)->text(), QStringLiteral("Toolbar on Bottom"));
-        child<QAction>(d, QStringLiteral("exit"))->trigger();
+        childNamed<QAction>(d, QStringLiteral("exit"))->trigger();
     });
     EXPECT_EQ(ui.messages(),
         (QStringList {QStringLiteral("info: You must Supply a Scheme Name"), QStringLiteral("ask: Are You Sure ?"),
@@ -157,7 +147,7 @@ TEST_F(SchemeEditorDialogTest, FileMenuAddsAndDeletesSchemes)
 TEST_F(SchemeEditorDialogTest, HiddenBetweenUsesItKeepsWhatWasTyped)
 {
     withDialog([&](SchemeEditorDialog* d) {
-        child<QAction>(d, QStringLiteral("addScheme"))->trigger();
+        childNamed<QAction>(d, QStringLiteral("addScheme"))->trigger();
         typeInto(d->field(SchemeName), QStringLiteral("Half Done"));
         d->close();
     });
@@ -198,9 +188,11 @@ TEST(DesignCommands, ModifySchemesOpensTheSchemeEditorWithTheColourChooser)
         for (const auto& [value, imageOffered] :
             {std::pair {CatPageBkgColor, true}, std::pair {CatPageFrgColor, false}}) {
             answerModalNamed(QStringLiteral("chooseColor"), [imageOffered](QWidget* c) {
-                EXPECT_FALSE(child<QRadioButton>(c, QStringLiteral("USE SETTING SPECIFIED IN SCHEME"))->isVisible());
-                EXPECT_EQ(child<QRadioButton>(c, QStringLiteral("SPECIFY AN IMAGE TO USE"))->isVisible(), imageOffered);
-                child<QPushButton>(c, QStringLiteral("EXIT SELECTOR"))->click();
+                EXPECT_FALSE(
+                    childNamed<QRadioButton>(c, QStringLiteral("USE SETTING SPECIFIED IN SCHEME"))->isVisible());
+                EXPECT_EQ(
+                    childNamed<QRadioButton>(c, QStringLiteral("SPECIFY AN IMAGE TO USE"))->isVisible(), imageOffered);
+                childNamed<QPushButton>(c, QStringLiteral("EXIT SELECTOR"))->click();
             });
             schemes->colorButton(value)->click();
         }

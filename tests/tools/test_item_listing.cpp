@@ -1,4 +1,5 @@
 #include "app/AppState.h"
+#include "settings/SettingsFixture.h"
 #include "store/Database.h"
 #include "store/Tables.h"
 #include "support/QtPrint.h"
@@ -18,80 +19,62 @@ namespace {
 const QString noCatalog = QStringLiteral("info: You must Select or Create a CATALOG!");
 const QString invalidPaths = QStringLiteral("info: The paths for this project are invalid, Please correct!");
 
-class ItemListingTest : public ::testing::Test
+void addCategory(Database& db, const QString& name, const QString& parent)
 {
-protected:
-    void openCopyOf(const QString& source)
-    {
-        const QString file = home.file(QStringLiteral("ct_test.mdb"));
-        ASSERT_TRUE(QFile::copy(home.file(source), file));
-        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
-        state.catalogFileName = file;
-        state.catalogDb = Database::open(file);
-        state.catalogReady = true;
-    }
+    addRow(db, QStringLiteral("Categories"),
+        {{QStringLiteral("category name"), name}, {QStringLiteral("parent category"), parent}});
+}
 
-    void addCategory(const QString& name, const QString& parent)
-    {
-        addRow(db(), QStringLiteral("Categories"),
-            {{QStringLiteral("category name"), name}, {QStringLiteral("parent category"), parent}});
-    }
-
-    void addItem(const QString& number, const QString& category, const QString& name = QStringLiteral("thing"))
-    {
-        addRow(db(), QStringLiteral("Items"),
-            {{QStringLiteral("item number"), number}, {QStringLiteral("category"), category},
-                {QStringLiteral("item name"), name}, {QStringLiteral("sale price"), 12.5}});
-    }
-
-    // "category: item numbers" per group, with the group's path.
-    static QStringList groupsOf(const ItemListing& listing)
-    {
-        QStringList out;
-        for (const ItemListingGroup& group : listing.groups) {
-            QStringList numbers;
-            for (const Item& item : group.items)
-                numbers << item.number;
-            out << group.path.join(QStringLiteral(" > ")) + QStringLiteral(": ") + numbers.join(QLatin1Char(' '));
-        }
-        return out;
-    }
-
-    Database& db() { return *state.catalogDb; }
-
-    TestHome home;
-    AppState state;
-    ScriptedInteraction ui;
-};
-
-TEST_F(ItemListingTest, GroupsItemsByCategoryInTreeOrder)
+void addItem(
+    Database& db, const QString& number, const QString& category, const QString& name = QStringLiteral("thing"))
 {
-    openCopyOf(QStringLiteral("template.mdb"));
+    addRow(db, QStringLiteral("Items"),
+        {{QStringLiteral("item number"), number}, {QStringLiteral("category"), category},
+            {QStringLiteral("item name"), name}, {QStringLiteral("sale price"), 12.5}});
+}
+
+// "category: item numbers" per group, with the group's path.
+QStringList groupsOf(const ItemListing& listing)
+{
+    QStringList out;
+    for (const ItemListingGroup& group : listing.groups) {
+        QStringList numbers;
+        for (const Item& item : group.items)
+            numbers << item.number;
+        out << group.path.join(QStringLiteral(" > ")) + QStringLiteral(": ") + numbers.join(QLatin1Char(' '));
+    }
+    return out;
+}
+
+TEST(ItemListing, GroupsItemsByCategoryInTreeOrder)
+{
+    CatalogueFixture f;
+    Database& db = f.db();
     // Stored out of order on purpose: the tree and item-number orders must come from the listing.
-    addCategory(QStringLiteral("Shirts"), QStringLiteral("Clothing"));
-    addCategory(QStringLiteral("clothing"), QStringLiteral("NONE"));
-    addCategory(QStringLiteral("Books"), QStringLiteral("NONE"));
-    addCategory(QStringLiteral("Hats"), QStringLiteral("CLOTHING"));
-    addCategory(QStringLiteral("Empty"), QStringLiteral("NONE"));
-    addCategory(QStringLiteral("Stray"), QStringLiteral("Lost Parent"));
-    addCategory(QStringLiteral("Loop A"), QStringLiteral("Loop B"));
-    addCategory(QStringLiteral("Loop B"), QStringLiteral("Loop A"));
-    addCategory(QStringLiteral("Self"), QStringLiteral("Self"));
-    addItem(QStringLiteral("S-2"), QStringLiteral("Shirts"));
-    addItem(QStringLiteral("s-1"), QStringLiteral("SHIRTS"));
-    addItem(QStringLiteral("H-1"), QStringLiteral("Hats"));
-    addItem(QStringLiteral("C-1"), QStringLiteral("Clothing"));
-    addItem(QStringLiteral("B-1"), QStringLiteral("Books"));
-    addItem(QStringLiteral("X-1"), QStringLiteral("Stray"));
-    addItem(QStringLiteral("L-1"), QStringLiteral("Loop B"));
-    addItem(QStringLiteral("L-2"), QStringLiteral("Loop A"));
-    addItem(QStringLiteral("Z-1"), QStringLiteral("self"));
-    addItem(QStringLiteral("G-2"), QStringLiteral("ghost"));
-    addItem(QStringLiteral("G-1"), QStringLiteral("Ghost"));
-    addItem(QStringLiteral("A-1"), QStringLiteral("Attic"));
-    addItem(QStringLiteral("N-1"), QString());
+    addCategory(db, QStringLiteral("Shirts"), QStringLiteral("Clothing"));
+    addCategory(db, QStringLiteral("clothing"), QStringLiteral("NONE"));
+    addCategory(db, QStringLiteral("Books"), QStringLiteral("NONE"));
+    addCategory(db, QStringLiteral("Hats"), QStringLiteral("CLOTHING"));
+    addCategory(db, QStringLiteral("Empty"), QStringLiteral("NONE"));
+    addCategory(db, QStringLiteral("Stray"), QStringLiteral("Lost Parent"));
+    addCategory(db, QStringLiteral("Loop A"), QStringLiteral("Loop B"));
+    addCategory(db, QStringLiteral("Loop B"), QStringLiteral("Loop A"));
+    addCategory(db, QStringLiteral("Self"), QStringLiteral("Self"));
+    addItem(db, QStringLiteral("S-2"), QStringLiteral("Shirts"));
+    addItem(db, QStringLiteral("s-1"), QStringLiteral("SHIRTS"));
+    addItem(db, QStringLiteral("H-1"), QStringLiteral("Hats"));
+    addItem(db, QStringLiteral("C-1"), QStringLiteral("Clothing"));
+    addItem(db, QStringLiteral("B-1"), QStringLiteral("Books"));
+    addItem(db, QStringLiteral("X-1"), QStringLiteral("Stray"));
+    addItem(db, QStringLiteral("L-1"), QStringLiteral("Loop B"));
+    addItem(db, QStringLiteral("L-2"), QStringLiteral("Loop A"));
+    addItem(db, QStringLiteral("Z-1"), QStringLiteral("self"));
+    addItem(db, QStringLiteral("G-2"), QStringLiteral("ghost"));
+    addItem(db, QStringLiteral("G-1"), QStringLiteral("Ghost"));
+    addItem(db, QStringLiteral("A-1"), QStringLiteral("Attic"));
+    addItem(db, QStringLiteral("N-1"), QString());
 
-    const ItemListing listing = loadItemListing(db(), state.catalogFileName);
+    const ItemListing listing = loadItemListing(db, f.state.catalogFileName);
     EXPECT_EQ(groupsOf(listing),
         (QStringList {
             QStringLiteral("Books: B-1"),
@@ -110,13 +93,14 @@ TEST_F(ItemListingTest, GroupsItemsByCategoryInTreeOrder)
     EXPECT_EQ(listing.catalogFile, QStringLiteral("ct_test.mdb"));
 }
 
-TEST_F(ItemListingTest, TextIsShownAsTyped)
+TEST(ItemListing, TextIsShownAsTyped)
 {
-    openCopyOf(QStringLiteral("template.mdb"));
-    addCategory(QStringLiteral("Tags & <b>Bold</b>"), QStringLiteral("NONE"));
-    addItem(QStringLiteral("T-1"), QStringLiteral("Tags & <b>Bold</b>"), QStringLiteral("<i>x</i> & y"));
+    CatalogueFixture f;
+    Database& db = f.db();
+    addCategory(db, QStringLiteral("Tags & <b>Bold</b>"), QStringLiteral("NONE"));
+    addItem(db, QStringLiteral("T-1"), QStringLiteral("Tags & <b>Bold</b>"), QStringLiteral("<i>x</i> & y"));
     QTextDocument document;
-    document.setHtml(itemListingHtml(loadItemListing(db(), state.catalogFileName), QDate(2024, 5, 6)));
+    document.setHtml(itemListingHtml(loadItemListing(db, f.state.catalogFileName), QDate(2024, 5, 6)));
     const QString text = document.toPlainText();
     EXPECT_TRUE(text.contains(QStringLiteral("Tags & <b>Bold</b>"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("<i>x</i> & y"))) << text.toStdString();
@@ -126,13 +110,14 @@ TEST_F(ItemListingTest, TextIsShownAsTyped)
 }
 
 // The demo catalogue as a PDF file, read back as text.
-TEST_F(ItemListingTest, DemoCatalogueAsPdfListsEveryItemUnderItsCategory)
+TEST(ItemListing, DemoCatalogueAsPdfListsEveryItemUnderItsCategory)
 {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils) is needed; scripts/test installs it";
-    openCopyOf(QStringLiteral("ct_demo.mdb"));
-    const ItemListing listing = loadItemListing(db(), state.catalogFileName);
-    const QString pdf = home.file(QStringLiteral("itemlist.pdf"));
+    CatalogueFixture f(QStringLiteral("ct_demo.mdb"));
+    Database& db = f.db();
+    const ItemListing listing = loadItemListing(db, f.state.catalogFileName);
+    const QString pdf = f.home.file(QStringLiteral("itemlist.pdf"));
     QString error;
     ASSERT_TRUE(writeItemListingPdf(listing, pdf, &error)) << error.toStdString();
     EXPECT_TRUE(readBytes(pdf).startsWith("%PDF"));
@@ -159,7 +144,7 @@ TEST_F(ItemListingTest, DemoCatalogueAsPdfListsEveryItemUnderItsCategory)
     ASSERT_TRUE(std::is_sorted(headings.begin(), headings.end()));
     headings << text.size();
     int items = 0;
-    for (const Record& r : rowsInStoredOrder(db(), QStringLiteral("Items"))) {
+    for (const Record& r : rowsInStoredOrder(db, QStringLiteral("Items"))) {
         const QString number = r.text(QStringLiteral("item number"));
         const qsizetype at = text.indexOf(number);
         ASSERT_GE(at, 0) << number.toStdString();
@@ -176,17 +161,20 @@ TEST_F(ItemListingTest, DemoCatalogueAsPdfListsEveryItemUnderItsCategory)
     EXPECT_EQ(items, 27);
 }
 
-TEST_F(ItemListingTest, PdfThatCannotBeWrittenSaysWhy)
+TEST(ItemListing, PdfThatCannotBeWrittenSaysWhy)
 {
+    const TestHome home(TestHome::Empty);
     QString error;
     EXPECT_FALSE(writeItemListingPdf({}, home.file(QStringLiteral("no/such/folder/list.pdf")), &error));
     EXPECT_FALSE(error.isEmpty());
 }
 
-TEST_F(ItemListingTest, GuardComesFirst)
+TEST(ItemListing, GuardComesFirst)
 {
     int shownItemsCats = 0;
     const auto showItemsCats = [&] { ++shownItemsCats; };
+    AppState state;
+    ScriptedInteraction ui;
 
     ui.busy(true);
     EXPECT_FALSE(itemListingByCategory(state, ui, showItemsCats));
@@ -194,24 +182,25 @@ TEST_F(ItemListingTest, GuardComesFirst)
     EXPECT_EQ(shownItemsCats, 1);
     EXPECT_EQ(ui.busyDepth, 0); // the pointer is back to normal
 
-    openCopyOf(QStringLiteral("ct_demo.mdb"));
-    state.catalogReady = false;
-    ui.log.clear();
-    EXPECT_FALSE(itemListingByCategory(state, ui, showItemsCats));
-    EXPECT_EQ(ui.log, (QStringList {QStringLiteral("page: 6"), invalidPaths}));
+    CatalogueFixture f(QStringLiteral("ct_demo.mdb"));
+    f.state.catalogReady = false;
+    EXPECT_FALSE(itemListingByCategory(f.state, f.ui, showItemsCats));
+    EXPECT_EQ(f.ui.log, (QStringList {QStringLiteral("page: 6"), invalidPaths}));
     EXPECT_EQ(shownItemsCats, 1);
 
-    state.catalogReady = true;
-    ui.log.clear();
-    const std::optional<ItemListing> listing = itemListingByCategory(state, ui, showItemsCats);
+    f.state.catalogReady = true;
+    f.ui.log.clear();
+    const std::optional<ItemListing> listing = itemListingByCategory(f.state, f.ui, showItemsCats);
     ASSERT_TRUE(listing);
     EXPECT_EQ(listing->itemCount(), 27);
-    EXPECT_TRUE(ui.log.isEmpty());
-    EXPECT_EQ(ui.busyDepth, 0);
+    EXPECT_TRUE(f.ui.log.isEmpty());
+    EXPECT_EQ(f.ui.busyDepth, 0);
 }
 
-TEST_F(ItemListingTest, ReportsMenuWithoutCatalogueTellsTheUser)
+TEST(ItemListing, ReportsMenuWithoutCatalogueTellsTheUser)
 {
+    AppState state;
+    ScriptedInteraction ui;
     reportsMenuOpened(state, ui);
     EXPECT_EQ(ui.log, QStringList {QStringLiteral("info: You must select a Catalog First!")});
     ui.log.clear();

@@ -3,8 +3,9 @@
 #include "app/SettingsPage.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/ReportCommands.h"
+#include "settings/SettingsFixture.h"
 #include "store/Database.h"
-#include "support/NamedModal.h"
+#include "support/DialogHelpers.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedInteraction.h"
 #include "support/TestFiles.h"
@@ -26,39 +27,20 @@ namespace {
 const QString selectFirst = QStringLiteral("info: You must select a Catalog First!");
 const QString selectOrCreate = QStringLiteral("info: You must Select or Create a CATALOG!");
 
-// Records like ScriptedInteraction and switches the window's tabs as the real one does.
-class WindowScriptedInteraction : public ScriptedInteraction
-{
-public:
-    MainWindow* window = nullptr;
-    void showSettingsPage(int index) override
-    {
-        ScriptedInteraction::showSettingsPage(index);
-        window->showSettingsPage(index);
-    }
-};
-
 class ReportCommandsTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        state.programDir = home.path();
+        // The catalogue is there, but counts as open only once a test opens it.
+        catalogueFile = state.catalogFileName;
+        state.catalogFileName.clear();
         window = std::make_unique<MainWindow>(state);
-        ui.window = window.get();
         window->setInteraction(&ui);
         installReportCommands(*window, state);
     }
 
-    void openDemoCatalogue()
-    {
-        const QString file = home.file(QStringLiteral("ct_test.mdb"));
-        ASSERT_TRUE(QFile::copy(home.file(QStringLiteral("ct_demo.mdb")), file));
-        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
-        state.catalogFileName = file;
-        state.catalogDb = Database::open(file);
-        state.catalogReady = true;
-    }
+    void openDemoCatalogue() { state.catalogFileName = catalogueFile; }
 
     QMenu* reportsMenu() const
     {
@@ -74,9 +56,11 @@ protected:
         return window->findChild<QToolBar*>()->findChild<QAction*>(QStringLiteral("print"));
     }
 
-    TestHome home;
-    AppState state;
-    WindowScriptedInteraction ui;
+    CatalogueFixture catalogue {QStringLiteral("ct_demo.mdb")};
+    AppState& state = catalogue.state;
+    const TestHome& home = catalogue.home;
+    ScriptedInteraction ui;
+    QString catalogueFile;
     std::unique_ptr<MainWindow> window;
 };
 

@@ -1,6 +1,8 @@
 #include "design/ui/SchemeEditorDialog.h"
 
+#include "app/Interaction.h"
 #include "design/ui/SelectSchemeWindow.h"
+#include "store/DatabaseError.h"
 #include "text/TextHelpers.h"
 
 #include <QGridLayout>
@@ -198,7 +200,13 @@ QWidget* SchemeEditorDialog::makeNavigationBar()
 
 void SchemeEditorDialog::act(const std::function<void(Interaction&)>& step)
 {
-    step(m_ui());
+    Interaction& ui = m_ui();
+    try {
+        step(ui);
+    } catch (const DatabaseError& error) {
+        // config.mdb could not be read: the user hears why, and the dialog shows what it still holds.
+        ui.info(error.text());
+    }
     showState();
 }
 

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <gtest/gtest.h>
 
 // Hands the modal window with this object name to answer once it is the active modal window; answer must close
 // it. Unlike answerNextModal it waits past other modal windows, so nested dialogs can be answered in turn.
@@ -39,4 +40,15 @@ inline QStringList clippedWidgets(QWidget* window)
             clipped << child->metaObject()->className() + QStringLiteral(" ") + child->objectName();
     }
     return clipped;
+}
+
+// The child of window whose object name or "text" property is textOrName; a test failure when there is none.
+template <typename T> T* childNamed(QWidget* window, const QString& textOrName)
+{
+    for (T* w : window->findChildren<T*>()) {
+        if (w->objectName() == textOrName || w->property("text").toString() == textOrName)
+            return w;
+    }
+    ADD_FAILURE() << "no " << textOrName.toStdString();
+    return nullptr;
 }
