@@ -5,8 +5,10 @@
 #include "app/ProgramDirectory.h"
 #include "app/Startup.h"
 #include "app/ui/CatalogCommands.h"
+#include "app/ui/DesignCommands.h"
 #include "app/ui/GenerationCommands.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/ReportCommands.h"
 #include "settings/ui/SettingsPages.h"
 
 #include <QApplication>
@@ -78,6 +80,8 @@ int main(int argc, char** argv)
     catalogHooks.showPaths = [&] { showCatalogPaths(window); };
     installCatalogCommands(window, state, catalogHooks);
     installGenerationCommands(window, state, catalogHooks.refreshTree, {});
+    installDesignCommands(window, state, nullptr); // the picture dialog behind the colour chooser's BROWSE comes later
+    installReportCommands(window, state);
 
     StartupHooks hooks;
     hooks.fillSchemeList = [&](const QStringList& names) { window.setSchemeList(names); };
