@@ -131,8 +131,11 @@ bool jpegEndFollows(QIODevice& device)
             return false;
         if (previous == char(0xFF) && chunk[0] == char(0xD9))
             return true;
-        for (const char* p = chunk;
-             (p = static_cast<const char*>(std::memchr(p, 0xFF, std::size_t(chunk + got - p) - 1))); ++p) {
+        const char* end = chunk + got;
+        for (const char* p = chunk; p + 1 < end; ++p) {
+            p = static_cast<const char*>(std::memchr(p, 0xFF, std::size_t(end - 1 - p)));
+            if (!p)
+                break;
             if (p[1] == char(0xD9))
                 return true;
         }

@@ -17,15 +17,6 @@
 
 namespace {
 
-QPushButton* button(QWidget* dialog, const QString& text)
-{
-    for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
-        if (b->text() == text)
-            return b;
-    }
-    return nullptr;
-}
-
 QStringList itemTexts(const QListWidget* list)
 {
     QStringList texts;
@@ -59,19 +50,19 @@ TEST_F(ImageDialogs, SelectImageShowsTheCurrentPictureAndAnswersEachWayOut)
         EXPECT_EQ(itemTexts(dialog.folderList()).last().trimmed(), QStringLiteral("thumbs"));
         dialog.fileList()->setCurrentRow(1); // a click on the other picture
         EXPECT_EQ(dialog.previewBox()->pixmap().size(), QSize(48, 64));
-        button(modal, QStringLiteral("USE THIS IMAGE"))->click();
+        buttonWithText(modal, QStringLiteral("USE THIS IMAGE"))->click();
     });
     EXPECT_EQ(dialog.selectImage(QStringLiteral("banner.jpg")), QStringLiteral("other.jpg"));
     EXPECT_FALSE(dialog.isVisible());
 
-    answerNextModal([&](QWidget* modal) { button(modal, QStringLiteral("NO IMAGE"))->click(); });
+    answerNextModal([&](QWidget* modal) { buttonWithText(modal, QStringLiteral("NO IMAGE"))->click(); });
     EXPECT_EQ(dialog.selectImage(QStringLiteral("banner.jpg")), QString());
 
     // Nothing chosen: USE THIS IMAGE tells so and the dialog stays; the close box is CANCEL.
     answerNextModal([&](QWidget* modal) {
         EXPECT_EQ(dialog.fileList()->currentRow(), -1);
         EXPECT_TRUE(dialog.previewBox()->pixmap().isNull());
-        button(modal, QStringLiteral("USE THIS IMAGE"))->click();
+        buttonWithText(modal, QStringLiteral("USE THIS IMAGE"))->click();
         EXPECT_TRUE(modal->isVisible());
         modal->close();
     });
@@ -89,7 +80,7 @@ TEST_F(ImageDialogs, SelectImageShowsTheCurrentPictureAndAnswersEachWayOut)
         dialog.folderBox()->setText(images + QStringLiteral("thumbs"));
         QMetaObject::invokeMethod(dialog.folderBox(), "returnPressed");
         EXPECT_EQ(dialog.folderBox()->text(), images + QStringLiteral("thumbs"));
-        button(modal, QStringLiteral("CANCEL"))->click();
+        buttonWithText(modal, QStringLiteral("CANCEL"))->click();
     });
     EXPECT_EQ(dialog.selectImage(QString()), QString());
 }

@@ -2,13 +2,13 @@
 
 #include "app/AppState.h"
 #include "app/Interaction.h"
+#include "images/ui/PictureBox.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -48,12 +48,7 @@ SelectImageDialog::SelectImageDialog(AppState& state, std::function<Interaction&
 
     auto* heading = new QLabel(QStringLiteral("PREVIEW"), this);
     heading->setAlignment(Qt::AlignCenter);
-    m_preview = new QLabel(this);
-    m_preview->setObjectName(QStringLiteral("preview"));
-    m_preview->setMinimumSize(previewSize);
-    m_preview->setAlignment(Qt::AlignCenter);
-    m_preview->setFrameShape(QFrame::Panel);
-    m_preview->setFrameShadow(QFrame::Sunken);
+    m_preview = makePictureBox(QStringLiteral("preview"), previewSize, this);
     m_logic.previewBound = previewSize;
 
     auto* use = new QPushButton(QStringLiteral("USE THIS IMAGE"), this);
@@ -145,14 +140,5 @@ void SelectImageDialog::showState()
 
 void SelectImageDialog::showPreview()
 {
-    const QImage& image = m_logic.preview();
-    if (image.isNull()) {
-        m_preview->clear();
-        return;
-    }
-    QPixmap picture = QPixmap::fromImage(image);
-    const QSize room = m_preview->contentsRect().size().boundedTo(previewSize).expandedTo(QSize(16, 16));
-    if (picture.width() > room.width() || picture.height() > room.height())
-        picture = picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    m_preview->setPixmap(picture);
+    showPicture(m_preview, m_logic.preview(), previewSize);
 }

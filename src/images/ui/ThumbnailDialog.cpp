@@ -1,13 +1,15 @@
 #include "images/ui/ThumbnailDialog.h"
 
 #include "app/Interaction.h"
+#include "images/ui/PictureBox.h"
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 
 const QString thumbnailNoteText
     = QStringLiteral("NOTE:  Thumb Nails cannot be created on GIF images. \n"
@@ -29,12 +31,7 @@ ThumbnailDialog::ThumbnailDialog(AppState& state, std::function<Interaction&()> 
     setWindowTitle(QStringLiteral("Thumb Nail Creation"));
     setModal(true);
 
-    m_preview = new QLabel(this);
-    m_preview->setObjectName(QStringLiteral("thumbnail"));
-    m_preview->setMinimumSize(previewSize);
-    m_preview->setAlignment(Qt::AlignCenter);
-    m_preview->setFrameShape(QFrame::Panel);
-    m_preview->setFrameShadow(QFrame::Sunken);
+    m_preview = makePictureBox(QStringLiteral("thumbnail"), previewSize, this);
 
     auto* heading = new QLabel(QStringLiteral("IMAGE NAME"), this);
     heading->setAlignment(Qt::AlignCenter);
@@ -58,8 +55,16 @@ ThumbnailDialog::ThumbnailDialog(AppState& state, std::function<Interaction&()> 
     note.setColor(QPalette::Base, QColor(0xD3, 0xD3, 0xD3));
     note.setColor(QPalette::Text, QColor(0x8B, 0x00, 0x00));
     m_note->setPalette(note);
-    const int lineHeight = m_note->fontMetrics().lineSpacing();
-    m_note->setMinimumHeight(lineHeight * 6);
+    // Room for the whole note, so that nothing of it is cut off.
+    const QFontMetrics metrics = m_note->fontMetrics();
+    int widest = 0;
+    const QStringList lines = thumbnailNoteText.split(u'\n', Qt::SkipEmptyParts);
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int margins = 2 * (int(m_note->document()->documentMargin()) + m_note->frameWidth()) + 4;
+    m_note->setMinimumSize(widest + margins, int(lines.size()) * metrics.lineSpacing() + margins);
+    m_note->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_note->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     m_stop = new QPushButton(QStringLiteral("STOP"), this);
     connect(m_stop, &QPushButton::clicked, this, [this] { m_run.stop(); });
@@ -107,10 +112,6 @@ void ThumbnailDialog::reject()
 
 void ThumbnailDialog::showThumbnail(const QImage& thumbnail, const QString& imageName)
 {
-    QPixmap picture = QPixmap::fromImage(thumbnail);
-    const QSize room = m_preview->contentsRect().size().expandedTo(QSize(16, 16));
-    if (picture.width() > room.width() || picture.height() > room.height())
-        picture = picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    m_preview->setPixmap(picture);
+    showPicture(m_preview, thumbnail);
     m_imageName->setText(imageName);
 }
