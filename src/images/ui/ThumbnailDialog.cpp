@@ -63,6 +63,7 @@ ThumbnailDialog::ThumbnailDialog(AppState& state, std::function<Interaction&()> 
         widest = std::max(widest, metrics.horizontalAdvance(line));
     const int margins = 2 * (int(m_note->document()->documentMargin()) + m_note->frameWidth()) + 4;
     m_note->setMinimumSize(widest + margins, int(lines.size()) * metrics.lineSpacing() + margins);
+    m_note->setMaximumHeight(m_note->minimumHeight());
     m_note->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_note->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
