@@ -34,6 +34,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
         return cl;
     };
     bool generate = false;
+    bool thumbs = false;
     bool targetGiven = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
@@ -48,9 +49,11 @@ CommandLine parseCommandLine(const QStringList& arguments)
             if (!error.isEmpty())
                 return usageError(error);
             cl.home = value;
-        } else if (arg == QLatin1String("generate") && !generate) {
+        } else if (arg == QLatin1String("generate") && !generate && !thumbs) {
             generate = true;
-        } else if (generate && optionValue(arguments, i, QStringLiteral("--catalog"), &value, &error)) {
+        } else if (arg == QLatin1String("thumbs") && !generate && !thumbs) {
+            thumbs = true;
+        } else if ((generate || thumbs) && optionValue(arguments, i, QStringLiteral("--catalog"), &value, &error)) {
             if (!error.isEmpty())
                 return usageError(error);
             cl.catalog = value;
@@ -84,6 +87,11 @@ CommandLine parseCommandLine(const QStringList& arguments)
             return usageError(QStringLiteral("generate needs --target local|www"));
         cl.action = CommandLine::Action::Generate;
     }
+    if (thumbs && cl.action == CommandLine::Action::RunWindow) {
+        if (cl.catalog.isEmpty())
+            return usageError(QStringLiteral("thumbs needs --catalog FILE"));
+        cl.action = CommandLine::Action::Thumbs;
+    }
     return cl;
 }
 
@@ -93,6 +101,7 @@ QString usageText()
         "Usage: vendra [--home DIR]\n"
         "       vendra [--home DIR] generate --catalog FILE --target local|www\n"
         "              [--items-without-images yes|no] [--no-items] [--no-categories] [--thumbs]\n"
+        "       vendra [--home DIR] thumbs --catalog FILE\n"
         "       vendra --version | --help\n"
         "\n"
         "Keeps a shop's catalogue and builds its web site.\n"
@@ -109,6 +118,13 @@ QString usageText()
         "  --items-without-images yes|no  whether items whose picture is missing get pages (default yes)\n"
         "  --no-items, --no-categories  leave out the item pages or the category pages\n"
         "  --thumbs                     make the thumbnails first\n"
-        "Messages go to standard error, one line each; status texts begin with \"status: \".\n"
-        "Exit status: 0 site created, 1 stopped or refused, 2 usage error or a catalog file that cannot be opened.\n");
+        "Exit status: 0 site created, 1 stopped or refused, 2 usage error or a catalog file that cannot be opened.\n"
+        "\n"
+        "thumbs: makes the thumbnails of the item pictures without a window, as \"Create Thumb Nails\" does; a\n"
+        "thumbnail newer than its picture and of the right size is kept.\n"
+        "  --catalog FILE               the catalog file (a relative name is taken in the program directory)\n"
+        "Exit status: 0 the run ended, 1 refused (invalid paths), 2 usage error or a catalog file that cannot be\n"
+        "opened.\n"
+        "\n"
+        "Messages go to standard error, one line each; status texts begin with \"status: \".\n");
 }

@@ -4,11 +4,13 @@
 #include "app/GenerateCommand.h"
 #include "app/ProgramDirectory.h"
 #include "app/Startup.h"
+#include "app/ThumbsCommand.h"
 #include "app/ui/CatalogCommands.h"
 #include "app/ui/DesignCommands.h"
 #include "app/ui/GenerationCommands.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/ReportCommands.h"
+#include "app/ui/ThumbnailCommands.h"
 #include "settings/ui/SettingsPages.h"
 
 #include <QApplication>
@@ -51,6 +53,7 @@ int main(int argc, char** argv)
         return 2;
     case CommandLine::Action::RunWindow:
     case CommandLine::Action::Generate:
+    case CommandLine::Action::Thumbs:
         break;
     }
 
@@ -62,13 +65,14 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    if (cl.action == CommandLine::Action::Generate) {
+    if (cl.action == CommandLine::Action::Generate || cl.action == CommandLine::Action::Thumbs) {
         // Fonts and images need a GUI application, but no window is shown.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
         CliInteraction ui;
-        return runGenerateCommand(cl, state, ui);
+        return cl.action == CommandLine::Action::Thumbs ? runThumbsCommand(cl, state, ui)
+                                                        : runGenerateCommand(cl, state, ui);
     }
 
     QApplication app(argc, argv);
@@ -79,8 +83,8 @@ int main(int argc, char** argv)
     CatalogHooks catalogHooks;
     catalogHooks.showPaths = [&] { showCatalogPaths(window); };
     installCatalogCommands(window, state, catalogHooks);
-    installGenerationCommands(window, state, catalogHooks.refreshTree, {});
-    installDesignCommands(window, state, nullptr); // the picture dialog behind the colour chooser's BROWSE comes later
+    installGenerationCommands(window, state, catalogHooks.refreshTree, installThumbnailCommands(window, state));
+    installDesignCommands(window, state, &window.imageChooser());
     installReportCommands(window, state);
 
     StartupHooks hooks;

@@ -2,17 +2,16 @@
 
 #include "app/AppState.h"
 #include "app/Interaction.h"
+#include "images/ImageChooser.h"
 #include "images/PreviewImage.h"
 #include "settings/CompanyProfile.h"
 #include "settings/SettingsMessages.h"
 #include "store/SchemeChoice.h"
-#include "text/TextHelpers.h"
 
 namespace {
 
 const QString schemeField = QStringLiteral("catalog scheme");
 const QString logoField = QStringLiteral("logo");
-const QString logoFilter = QStringLiteral("Pictures (*.jpg;*.jpeg;*.bmp;*.gif)|*.jpg;*.jpeg;*.bmp;*.gif");
 
 } // namespace
 
@@ -60,12 +59,10 @@ void CompanyInfoSettings::update(AppState& state, Interaction& ui)
     ui.info(changesSavedMessage);
 }
 
-void CompanyInfoSettings::browseLogo(AppState& state, Interaction& ui)
+void CompanyInfoSettings::browseLogo(AppState& state, ImageChooser& images)
 {
-    const std::optional<QString> chosen = ui.chooseFile(state.paths.localImagePath, logoFilter);
+    m_logoName = images.selectImage(m_logoName);
     m_logo = QImage();
-    if (chosen && !chosen->isEmpty())
-        m_logoName = fileNamePart(*chosen);
     showLogo(state);
 }
 

@@ -1,7 +1,11 @@
 #include "support/QtPrint.h"
 #include "support/TestHome.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -69,6 +73,43 @@ TEST_F(GenerateCommand, BuildsTheDemoSiteAfterTheFirstRunSetUp)
     EXPECT_EQ(lines.last(), QStringLiteral("status: Site Created!"));
     EXPECT_TRUE(QFile::exists(home.file(QStringLiteral("demo/html_loc/index.htm"))));
     EXPECT_TRUE(QFile::exists(home.file(QStringLiteral("demo/html_loc/item0.htm"))));
+}
+
+TEST_F(GenerateCommand, ThumbsMakesTheThumbnailsAndKeepsThemTheSecondTime)
+{
+    const auto thumbs = [&] {
+        return runVendra({QStringLiteral("--home"), home.path(), QStringLiteral("thumbs"), QStringLiteral("--catalog"),
+            QStringLiteral("ct_demo.mdb")});
+    };
+    Ran r = thumbs();
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    QDir folder(home.file(QStringLiteral("demo/html_loc/images/thumbs")));
+    const QStringList made = folder.entryList(QDir::Files);
+    EXPECT_GT(made.size(), 10);
+    ASSERT_TRUE(made.contains(QStringLiteral("tea-bowl.jpg"))) << made.join(u' ').toStdString();
+    EXPECT_FALSE(QImage(folder.filePath(QStringLiteral("tea-bowl.jpg"))).isNull());
+    QStringList lines = r.err.split(u'\n', Qt::SkipEmptyParts);
+    lines.removeIf([](const QString& line) { return line.startsWith(QLatin1String("QStandardPaths:")); });
+    EXPECT_EQ(lines, QStringList {QStringLiteral("CONGRATULATIONS! YOU ARE NOW READY TO USE VENDRA!")})
+        << "the run itself says nothing";
+
+    const QDateTime before = QFileInfo(folder.filePath(QStringLiteral("tea-bowl.jpg"))).lastModified();
+    r = thumbs();
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(QFileInfo(folder.filePath(QStringLiteral("tea-bowl.jpg"))).lastModified(), before);
+
+    // The same run before a site is generated, and the usual refusals.
+    ASSERT_TRUE(folder.removeRecursively() && QDir().mkpath(folder.path()));
+    r = generate({QStringLiteral("--catalog"), QStringLiteral("ct_demo.mdb"), QStringLiteral("--target"),
+        QStringLiteral("local"), QStringLiteral("--thumbs")});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(folder.entryList(QDir::Files), made);
+    r = runVendra({QStringLiteral("--home"), home.path(), QStringLiteral("thumbs"), QStringLiteral("--catalog"),
+        QStringLiteral("ct_none.mdb")});
+    EXPECT_EQ(r.exitCode, 2) << r.err.toStdString();
+    r = runVendra({QStringLiteral("--home"), home.path(), QStringLiteral("thumbs")});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("thumbs needs --catalog FILE")));
 }
 
 TEST_F(GenerateCommand, RefusalsAndUnreadableCatalogues)

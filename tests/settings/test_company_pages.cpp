@@ -6,6 +6,7 @@
 #include "settings/PreferencesSettings.h"
 #include "settings/ReturnPolicySettings.h"
 #include "support/QtPrint.h"
+#include "support/ScriptedChoosers.h"
 
 #include <QImage>
 
@@ -57,8 +58,9 @@ TEST(CompanyInformation, UpdateStoresThirteenValuesAndAnEmptyStartFileAsIndexHtm
         c.page.setText(int(i), QStringLiteral("O'Brien's %1").arg(i));
     c.page.setText(CompanyInfoSettings::startFileBox, QString());
     writeFile(f.state.paths.localImagePath + QStringLiteral("logo.jpg"), "not really a picture");
-    f.ui.fileAnswers.enqueue(f.state.paths.localImagePath + QStringLiteral("logo.jpg"));
-    c.page.browseLogo(f.state, f.ui);
+    ScriptedImageChooser images;
+    images.answers.enqueue(QStringLiteral("logo.jpg"));
+    c.page.browseLogo(f.state, images);
     c.page.pickScheme(f.state, f.ui, QStringLiteral("O'Brien's Scheme"));
     EXPECT_EQ(c.picked, QStringList {QStringLiteral("O'Brien's Scheme")});
     EXPECT_EQ(f.profile().text(QStringLiteral("logo")), QString()) << "the logo is saved only by UPDATE";
@@ -89,7 +91,7 @@ TEST(CompanyInformation, ASchemeMissingFromTheListIsKeptByUpdate)
     EXPECT_EQ(f.profile().text(QStringLiteral("catalog scheme")), QStringLiteral("Gone"));
 }
 
-TEST(CompanyInformation, LogoBrowseHoldsTheBareNameAndCancelKeepsIt)
+TEST(CompanyInformation, LogoBrowseHoldsTheChosenNameCancelKeepsItNoImageRemovesIt)
 {
     CatalogueFixture f;
     CompanyPage c;
@@ -97,16 +99,28 @@ TEST(CompanyInformation, LogoBrowseHoldsTheBareNameAndCancelKeepsIt)
     QImage picture(40, 20, QImage::Format_RGB32);
     picture.fill(Qt::red);
     ASSERT_TRUE(picture.save(f.state.paths.localImagePath + QStringLiteral("shop.jpg")));
+    ScriptedImageChooser images;
 
-    f.ui.fileAnswers.enqueue(f.state.paths.localImagePath + QStringLiteral("shop.jpg"));
-    c.page.browseLogo(f.state, f.ui);
+    images.answers.enqueue(QStringLiteral("shop.jpg"));
+    c.page.browseLogo(f.state, images);
     EXPECT_EQ(c.page.logoName(), QStringLiteral("shop.jpg"));
     EXPECT_EQ(c.page.logo().size(), QSize(40, 20));
     EXPECT_EQ(c.page.logo().format(), QImage::Format_Indexed8);
 
-    c.page.browseLogo(f.state, f.ui); // cancelled
+    images.answers.enqueue(std::nullopt); // CANCEL
+    c.page.browseLogo(f.state, images);
     EXPECT_EQ(c.page.logoName(), QStringLiteral("shop.jpg"));
     EXPECT_EQ(c.page.logo().size(), QSize(40, 20));
+
+    images.answers.enqueue(QString()); // NO IMAGE
+    c.page.browseLogo(f.state, images);
+    EXPECT_EQ(c.page.logoName(), QString());
+    EXPECT_TRUE(c.page.logo().isNull());
+    EXPECT_EQ(images.opened, QStringList({QString(), QStringLiteral("shop.jpg"), QStringLiteral("shop.jpg")}))
+        << "each opening is given the held name";
+    c.page.update(f.state, f.ui);
+    EXPECT_EQ(f.profile().text(QStringLiteral("logo")), QString());
+    EXPECT_EQ(f.ui.messages(), QStringList {saved});
 }
 
 TEST(CompanyInformation, AGifLogoShowsTheNoGifPicture)

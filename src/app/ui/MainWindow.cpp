@@ -10,6 +10,7 @@
 #include "app/ui/HelpWindow.h"
 #include "app/ui/WelcomeWindow.h"
 #include "app/ui/WindowInteraction.h"
+#include "images/ui/SelectImageDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,8 +21,8 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTabWidget>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
@@ -81,6 +82,21 @@ Interaction& MainWindow::interaction() const
 void MainWindow::setInteraction(Interaction* ui)
 {
     m_interaction = ui ? ui : m_ownInteraction.get();
+}
+
+ImageChooser& MainWindow::imageChooser()
+{
+    if (m_imageChooser)
+        return *m_imageChooser;
+    if (!m_selectImage)
+        m_selectImage = new SelectImageDialog(
+            m_state, [this]() -> Interaction& { return interaction(); }, this);
+    return *m_selectImage;
+}
+
+void MainWindow::setImageChooser(ImageChooser* chooser)
+{
+    m_imageChooser = chooser;
 }
 
 void MainWindow::buildStatusBar()
