@@ -4,6 +4,7 @@
 #include "app/InstallList.h"
 #include "app/Interaction.h"
 #include "app/Startup.h"
+#include "store/CatalogSchema.h"
 #include "store/Tables.h"
 #include "text/TextHelpers.h"
 
@@ -26,7 +27,7 @@ QString sep(const char* relative)
 void openDemoCatalog(AppState& state)
 {
     try {
-        state.catalogDb = Database::open(state.programDir + demoCatalogFile, {QStringLiteral("company profile")});
+        state.catalogDb = openCatalogFile(state.programDir + demoCatalogFile);
     } catch (const DatabaseError&) {
         state.catalogDb.reset();
         return;

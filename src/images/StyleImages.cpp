@@ -2,6 +2,7 @@
 
 #include "app/Interaction.h"
 #include "store/FileCopy.h"
+#include "text/FileNames.h"
 #include "text/TextHelpers.h"
 
 #include <QDir>
@@ -98,7 +99,8 @@ void StyleImageList::copyStyleImages(const QString& programDir, const QString& l
 {
     StyleFolder folder(styleImageFolder(programDir));
     for (const QString& name : m_names) {
-        const QString source = folder.find(name);
+        // A name from a scheme or a style sheet names a file in the style image folder, never a path elsewhere.
+        const QString source = isPlainFileName(name) ? folder.find(name) : QString();
         if (source.isEmpty() || !copyFileReplacing(source, localImageFolder + name))
             ui.plain(QStringLiteral("Cannot Find image: ") + name);
     }

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/BusyPointer.h"
 #include "app/Interaction.h"
+#include "store/CatalogSchema.h"
 #include "store/Database.h"
 
 #include <QDir>
@@ -211,7 +212,7 @@ void repairCatalogFile(AppState& state, Interaction& ui, const CatalogHooks& hoo
         });
         if (inUse && !state.catalogDb) {
             try {
-                state.catalogDb = Database::open(inUsePath, catalogTables());
+                state.catalogDb = openCatalogFile(inUsePath);
             } catch (const DatabaseError& error) {
                 reopenError = error.text();
             }

@@ -3,9 +3,16 @@
 #include <QByteArray>
 #include <QString>
 
-// Copies from over to, replacing a file of that name. On failure error (when given) receives the system's text.
+// Both write the new file beside the old one (path + ".tmp", made anew, never through a link standing there),
+// flush it to disk and only then rename it over path, then flush the folder: path is always either the old file or
+// the complete new one, after a crash or power cut too. A link standing at path is replaced, not followed. On
+// failure the temporary file is removed, path is as it was, and error (when given) receives the system's text.
+
+// Copies from over to.
 bool copyFileReplacing(const QString& from, const QString& to, QString* error = nullptr);
 
-// Writes bytes to path + ".tmp" and renames that over path, so a failure never leaves a half-written file under
-// the real name. On failure the temporary file is removed and error (when given) receives the system's text.
+// Writes bytes to path.
 bool writeFileReplacing(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// Flushes a folder's entries (new names, renames) to disk; false when it cannot be opened or flushed.
+bool flushFolder(const QString& folder);

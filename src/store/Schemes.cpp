@@ -5,7 +5,7 @@
 QStringList schemeNamesInStoredOrder(Database& configDb)
 {
     QStringList names;
-    QSqlQuery q = configDb.run(QStringLiteral("SELECT \"scheme name\" FROM schemes ORDER BY rowid"));
+    QSqlQuery q = configDb.run(QStringLiteral("SELECT [scheme name] FROM schemes ORDER BY rowid"));
     while (q.next())
         names << q.value(0).toString();
     return names;
