@@ -34,6 +34,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
         return cl;
     };
     bool generate = false;
+    bool repair = false;
     bool targetGiven = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
@@ -48,9 +49,11 @@ CommandLine parseCommandLine(const QStringList& arguments)
             if (!error.isEmpty())
                 return usageError(error);
             cl.home = value;
-        } else if (arg == QLatin1String("generate") && !generate) {
+        } else if (arg == QLatin1String("generate") && !generate && !repair) {
             generate = true;
-        } else if (generate && optionValue(arguments, i, QStringLiteral("--catalog"), &value, &error)) {
+        } else if (arg == QLatin1String("repair") && !generate && !repair) {
+            repair = true;
+        } else if ((generate || repair) && optionValue(arguments, i, QStringLiteral("--catalog"), &value, &error)) {
             if (!error.isEmpty())
                 return usageError(error);
             cl.catalog = value;
@@ -84,6 +87,11 @@ CommandLine parseCommandLine(const QStringList& arguments)
             return usageError(QStringLiteral("generate needs --target local|www"));
         cl.action = CommandLine::Action::Generate;
     }
+    if (repair && cl.action == CommandLine::Action::RunWindow) {
+        if (cl.catalog.isEmpty())
+            return usageError(QStringLiteral("repair needs --catalog FILE"));
+        cl.action = CommandLine::Action::Repair;
+    }
     return cl;
 }
 
@@ -93,6 +101,7 @@ QString usageText()
         "Usage: vendra [--home DIR]\n"
         "       vendra [--home DIR] generate --catalog FILE --target local|www\n"
         "              [--items-without-images yes|no] [--no-items] [--no-categories] [--thumbs]\n"
+        "       vendra [--home DIR] repair --catalog FILE\n"
         "       vendra --version | --help\n"
         "\n"
         "Keeps a shop's catalogue and builds its web site.\n"
@@ -110,5 +119,10 @@ QString usageText()
         "  --no-items, --no-categories  leave out the item pages or the category pages\n"
         "  --thumbs                     make the thumbnails first\n"
         "Messages go to standard error, one line each; status texts begin with \"status: \".\n"
-        "Exit status: 0 site created, 1 stopped or refused, 2 usage error or a catalog file that cannot be opened.\n");
+        "Exit status: 0 site created, 1 stopped or refused, 2 usage error or a catalog file that cannot be opened.\n"
+        "\n"
+        "repair: rebuilds a damaged catalog file, as \"Repair Catalog File\" does, without a window or a question.\n"
+        "  --catalog FILE               the catalog file (a relative name is taken in the program directory);\n"
+        "                               the damaged original is kept beside it as FILE.bak\n"
+        "Messages go to standard error. Exit status: 0 repaired, 1 not repaired, 2 usage error.\n");
 }

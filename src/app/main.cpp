@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/GenerateCommand.h"
 #include "app/ProgramDirectory.h"
+#include "app/RepairCommand.h"
 #include "app/Startup.h"
 #include "app/ui/CatalogCommands.h"
 #include "app/ui/GenerationCommands.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv)
         return 2;
     case CommandLine::Action::RunWindow:
     case CommandLine::Action::Generate:
+    case CommandLine::Action::Repair:
         break;
     }
 
@@ -60,6 +62,11 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    if (cl.action == CommandLine::Action::Repair) {
+        QCoreApplication app(argc, argv);
+        CliInteraction ui;
+        return runRepairCommand(cl, state, ui);
+    }
     if (cl.action == CommandLine::Action::Generate) {
         // Fonts and images need a GUI application, but no window is shown.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

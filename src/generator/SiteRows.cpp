@@ -40,6 +40,7 @@ void forEachPageItem(Database& db, const std::function<bool(const PageItem&)>& v
         if (!visit(item))
             return;
     }
+    throwIfReadFailed(q);
 }
 
 QList<ListItem> readListItems(Database& db)
@@ -49,6 +50,7 @@ QList<ListItem> readListItems(Database& db)
     QList<ListItem> items;
     while (q.next())
         items.append({textAt(q, 0), textAt(q, 1), textAt(q, 2), q.value(3).toInt()});
+    throwIfReadFailed(q);
     return items;
 }
 

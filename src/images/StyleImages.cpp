@@ -2,6 +2,7 @@
 
 #include "app/Interaction.h"
 #include "store/FileCopy.h"
+#include "store/RegularFile.h"
 #include "text/FileNames.h"
 #include "text/TextHelpers.h"
 
@@ -60,16 +61,13 @@ void StyleImageList::collectStyleSheetImages(const QString& path, Interaction& u
 {
     m_names.clear();
     const QString failure = QStringLiteral("Style sheet not found: ") + path;
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    // Only a regular file of a style sheet's size: a pipe or a device named here must not hang or fill memory.
+    const std::optional<QByteArray> text = readRegularFile(path, maxStyleSheetBytes);
+    if (!text) {
         ui.info(failure);
         return;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        ui.info(failure);
-        return;
-    }
+    const QByteArray& bytes = *text;
 
     static const QString extensions[] = {QStringLiteral(".GIF"), QStringLiteral(".JPG"), QStringLiteral(".BMP")};
     for (const QString& rawLine : linesOf(bytes)) {

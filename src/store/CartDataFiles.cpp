@@ -119,7 +119,7 @@ bool writeCartDataFiles(AppState& state, Interaction& ui)
         } catch (const DatabaseError& failure) {
             error = failure.text();
         }
-        ui.info(QStringLiteral("Cannot write the file ") + path + QStringLiteral(": ") + error);
+        ui.info(cannotWriteMessage(path, error));
         return false;
     }
     return true;

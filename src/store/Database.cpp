@@ -45,6 +45,12 @@ QString quoteIdentifier(const QString& name)
     return QLatin1Char('`') + quoted + QLatin1Char('`');
 }
 
+void throwIfReadFailed(const QSqlQuery& q)
+{
+    if (q.lastError().isValid())
+        fail(q.lastError());
+}
+
 Database::Database(const QString& path)
     : m_path(path)
     , m_connection(connectionName())

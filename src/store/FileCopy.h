@@ -16,3 +16,9 @@ bool writeFileReplacing(const QString& path, const QByteArray& bytes, QString* e
 
 // Flushes a folder's entries (new names, renames) to disk; false when it cannot be opened or flushed.
 bool flushFolder(const QString& folder);
+
+// What the user is told when a file of the site cannot be written.
+inline QString cannotWriteMessage(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Cannot write the file ") + path + QStringLiteral(": ") + reason;
+}

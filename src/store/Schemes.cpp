@@ -8,5 +8,6 @@ QStringList schemeNamesInStoredOrder(Database& configDb)
     QSqlQuery q = configDb.run(QStringLiteral("SELECT [scheme name] FROM schemes ORDER BY rowid"));
     while (q.next())
         names << q.value(0).toString();
+    throwIfReadFailed(q);
     return names;
 }
