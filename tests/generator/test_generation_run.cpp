@@ -275,9 +275,12 @@ TEST_F(GenerationRunTest, AReadOnlyOrFullFolderAbortsTheRun)
 
         const QStringList messages = ui.messages();
         ASSERT_EQ(messages.size(), 2) << c.what << ": " << messages.join(u'|').toStdString();
-        EXPECT_TRUE(messages[1].startsWith(QStringLiteral("info: Cannot write the file ") + localDir))
+        // The item pages come first: the run ends at the first one that does not fit, and says so.
+        EXPECT_TRUE(messages[1].startsWith(QStringLiteral("info: Cannot write the file ") + localDir
+            + (c.readOnly ? QStringLiteral("item0.htm: ") : QStringLiteral("item"))))
             << messages[1].toStdString();
         EXPECT_EQ(ui.log.filter(QStringLiteral("status: ")).last(), QStringLiteral("status: Aborted!")) << c.what;
+        EXPECT_FALSE(ui.log.contains(QStringLiteral("status: HOME PAGE created."))) << c.what;
         expectOnlyCompleteFiles(good, c.what);
         if (!mount.mounted())
             QFile::setPermissions(localDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
