@@ -89,8 +89,8 @@ std::optional<bool> writeSite(
     // The entry page is written into the site's folder under this name: a path would write anywhere.
     if (!isPlainFileName(state.startFile)) {
         showStop(hooks, false);
-        ui.info(startFileNameProblem(state.startFile)
-            + QStringLiteral("\nCorrect it on the Company Information page."));
+        ui.info(
+            startFileNameProblem(state.startFile) + QStringLiteral("\nCorrect it on the Company Information page."));
         return std::nullopt;
     }
 

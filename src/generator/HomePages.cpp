@@ -1,6 +1,6 @@
 #include "app/AppState.h"
-#include "app/Interaction.h"
 #include "app/BusyPointer.h"
+#include "app/Interaction.h"
 #include "generator/Description.h"
 #include "generator/LoadGenerationContext.h"
 #include "generator/SharedForms.h"

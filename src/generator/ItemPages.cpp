@@ -189,7 +189,7 @@ void SiteWriter::writeItemPages()
             return true;
         if (m_pacer.due()) {
             // What the window reports as done is on disk, and a STOP pressed now keeps exactly that.
-            if (!flushPages())
+            if (!pagesOnDisk())
                 return false;
             showProgress(QStringLiteral("Creating Item: ") + item.name, done, total);
             if (!running())

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -17,21 +18,6 @@
 // complete in memory before its file is touched and goes out in one write, so a STOP (which acts only between
 // pages) can never split one.
 namespace {
-
-bool writeAll(int fd, const char* data, qsizetype size)
-{
-    while (size > 0) {
-        const ssize_t done = ::write(fd, data, size_t(size));
-        if (done < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += done;
-        size -= done;
-    }
-    return true;
-}
 
 bool readAll(int fd, char* data, qsizetype size)
 {
@@ -132,13 +118,7 @@ bool PendingPage::write()
             return failed();
         m_throughTemporary = true;
     }
-    return writeAll(m_fd, m_bytes.constData(), m_bytes.size()) || failed();
-}
-
-void PendingPage::startFlush()
-{
-    if (m_fd >= 0)
-        ::sync_file_range(m_fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    return writeFully(m_fd, m_bytes.constData(), m_bytes.size()) || failed();
 }
 
 bool PendingPage::flush()
@@ -172,6 +152,28 @@ bool PendingPage::name()
         failed();
         ::unlink(temporary.constData());
         return false;
+    }
+    return true;
+}
+
+bool flushPagesToDisk(std::vector<PendingPage>& pages, std::size_t count, std::size_t* failedAt)
+{
+    // Flushing each page on its own waits for the disk once per page, which costs a run of thousands of pages
+    // several times its writing; a flush of the whole file system puts every page of the batch on disk at once.
+    std::vector<dev_t> flushed;
+    for (std::size_t i = 0; i < count; ++i) {
+        PendingPage& page = pages[i];
+        struct stat info;
+        if (page.m_fd < 0 || ::fstat(page.m_fd, &info) != 0)
+            continue;
+        if (std::find(flushed.begin(), flushed.end(), info.st_dev) != flushed.end())
+            continue;
+        if (::syncfs(page.m_fd) != 0) {
+            page.failed();
+            *failedAt = i;
+            return false;
+        }
+        flushed.push_back(info.st_dev);
     }
     return true;
 }

@@ -26,8 +26,7 @@ struct ItemKey
 
 QList<ItemKey> readItemKeys(Database& db)
 {
-    QSqlQuery q
-        = db.run(QStringLiteral("SELECT rowid, [item number], [image], [pointer] FROM [Items] ORDER BY rowid"));
+    QSqlQuery q = db.run(QStringLiteral("SELECT rowid, [item number], [image], [pointer] FROM [Items] ORDER BY rowid"));
     QList<ItemKey> keys;
     while (q.next())
         keys.append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toInt()});

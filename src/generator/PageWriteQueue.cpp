@@ -4,7 +4,6 @@
 #include "store/FileCopy.h"
 
 #include <QFileInfo>
-#include <QSet>
 #include <vector>
 
 namespace {
@@ -38,10 +37,15 @@ void PageWriteQueue::write(QString path, QByteArray bytes)
     m_changed.notify_all();
 }
 
-bool PageWriteQueue::finish()
+bool PageWriteQueue::finish(bool flushFolders)
 {
     std::unique_lock lock(m_mutex);
     m_changed.wait(lock, [this] { return m_pages.empty() && !m_writing; });
+    if (flushFolders) {
+        for (const QString& folder : std::as_const(m_namedFolders))
+            flushFolder(folder);
+        m_namedFolders.clear();
+    }
     return !m_failure;
 }
 
@@ -74,7 +78,8 @@ void PageWriteQueue::run()
 }
 
 // Every page of the batch is written, then all are flushed, then named: the disk is waited for once per batch
-// rather than once per page. A failure keeps the pages before it and drops the rest.
+// rather than once per page. A failure keeps the pages before it and drops the rest; a flush that fails drops
+// the whole batch, since none of it is known to be on disk.
 void PageWriteQueue::writeBatch(std::deque<std::pair<QString, QByteArray>>& batch)
 {
     std::vector<PendingPage> pages;
@@ -92,18 +97,18 @@ void PageWriteQueue::writeBatch(std::deque<std::pair<QString, QByteArray>>& batc
         }
     };
     step([](PendingPage& page) { return page.write(); });
-    for (std::size_t i = 0; i < good; ++i)
-        pages[i].startFlush();
-    step([](PendingPage& page) { return page.flush(); });
+    if (std::size_t failedAt = 0; !flushPagesToDisk(pages, good, &failedAt)) {
+        failure = PageWriteFailure {pages[failedAt].path(), pages[failedAt].error()};
+        good = 0;
+    }
     step([](PendingPage& page) { return page.name(); });
     QSet<QString> folders;
     for (std::size_t i = 0; i < good; ++i)
         folders.insert(QFileInfo(pages[i].path()).path());
-    for (const QString& folder : folders)
-        flushFolder(folder);
 
+    std::lock_guard lock(m_mutex);
+    m_namedFolders.unite(folders);
     if (failure) {
-        std::lock_guard lock(m_mutex);
         if (!m_failure)
             m_failure = failure;
         m_pages.clear();

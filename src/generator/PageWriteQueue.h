@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 
 #include <condition_variable>
@@ -20,6 +21,8 @@ struct PageWriteFailure
 // it is file-system time, and a run of thousands of pages spends about as much in each. Pages are written in
 // the order given, each through PendingPage, in batches that share one wait for the disk. finish() returns once
 // every page handed over is on disk under its name. After a page that cannot be written no further page is.
+// The folders' new names are flushed when asked for (a name lost to a power cut leaves a page missing, never
+// one half written), which a run does after each kind of page rather than after every batch.
 class PageWriteQueue
 {
 public:
@@ -30,8 +33,9 @@ public:
 
     // Blocks while too many pages wait, so memory stays bounded.
     void write(QString path, QByteArray bytes);
-    // False when a page could not be written (see failure()).
-    bool finish();
+    // False when a page could not be written (see failure()). With flushFolders, the names given so far are
+    // flushed to disk as well.
+    bool finish(bool flushFolders = false);
     std::optional<PageWriteFailure> failure();
 
 private:
@@ -44,5 +48,6 @@ private:
     bool m_writing = false;
     bool m_stopping = false;
     std::optional<PageWriteFailure> m_failure;
+    QSet<QString> m_namedFolders; // with names not yet flushed
     std::thread m_thread;
 };

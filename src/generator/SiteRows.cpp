@@ -45,8 +45,8 @@ void forEachPageItem(Database& db, const std::function<bool(const PageItem&)>& v
 
 QList<ListItem> readListItems(Database& db)
 {
-    QSqlQuery q = db.run(
-        QStringLiteral("SELECT [item number], [category], [image], [pointer] FROM [Items] ORDER BY rowid"));
+    QSqlQuery q
+        = db.run(QStringLiteral("SELECT [item number], [category], [image], [pointer] FROM [Items] ORDER BY rowid"));
     QList<ListItem> items;
     while (q.next())
         items.append({textAt(q, 0), textAt(q, 1), textAt(q, 2), q.value(3).toInt()});

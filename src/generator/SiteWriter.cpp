@@ -79,7 +79,12 @@ bool SiteWriter::expandPage(const QString& styleSheet, const QString& pageName, 
 
 bool SiteWriter::flushPages()
 {
-    if (m_files.finish())
+    return pagesOnDisk(true);
+}
+
+bool SiteWriter::pagesOnDisk(bool withFolders)
+{
+    if (m_files.finish(withFolders))
         return true;
     if (!m_writeFailureReported) {
         m_writeFailureReported = true;

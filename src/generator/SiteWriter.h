@@ -55,11 +55,13 @@ public:
     bool writeFramingPage(const QString& styleSheet, const QString& pageName, const QString& toolbarPage,
         const QString& selectionsPage, const QString& bodyPage);
 
-    // Waits until every page handed over is on disk. False, after telling the user once and clearing
-    // generationRunning, when one could not be written.
+    // Waits until every page handed over is on disk, their folders' new names included. False, after telling the
+    // user once and clearing generationRunning, when one could not be written.
     bool flushPages();
 
 private:
+    // As flushPages, leaving the folders' names for the writer's end: before each progress report.
+    bool pagesOnDisk(bool withFolders = false);
     // Hands the page to the writing thread.
     void writePage(const QString& pageName, QByteArray bytes);
     // Expands the style sheet into the page; false, writing nothing, when the style sheet cannot be read.

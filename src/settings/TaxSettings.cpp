@@ -69,8 +69,7 @@ void TaxSettings::addState(AppState& state, Interaction& ui)
     if (!state.catalogDb)
         return;
     try {
-        addRow(*state.catalogDb, taxesTable,
-            {{stateField, abbreviation.toUpper()}, {rateField, *value}});
+        addRow(*state.catalogDb, taxesTable, {{stateField, abbreviation.toUpper()}, {rateField, *value}});
     } catch (const DatabaseError& error) {
         ui.info(changesNotSavedMessage(error.text()));
         return;

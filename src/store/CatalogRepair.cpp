@@ -30,8 +30,8 @@ ToolRun runSqlite(
     const QString& program, const QString& databaseFile, const QString& command, const QByteArray& input = {})
 {
     // Safe mode: the shell refuses its commands that run programs or touch other files, should any reach it.
-    QStringList arguments {
-        QStringLiteral("-batch"), QStringLiteral("-safe"), QStringLiteral("-init"), QProcess::nullDevice(), databaseFile};
+    QStringList arguments {QStringLiteral("-batch"), QStringLiteral("-safe"), QStringLiteral("-init"),
+        QProcess::nullDevice(), databaseFile};
     if (!command.isEmpty())
         arguments << command;
     QProcess process;

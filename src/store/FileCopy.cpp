@@ -18,21 +18,6 @@ bool failed(int code, QString* error)
     return false;
 }
 
-bool writeAll(int fd, const char* data, qsizetype size)
-{
-    while (size > 0) {
-        const ssize_t done = ::write(fd, data, size_t(size));
-        if (done < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += done;
-        size -= done;
-    }
-    return true;
-}
-
 bool flushDirectory(const QByteArray& folder)
 {
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -103,7 +88,7 @@ bool copyFileReplacing(const QString& from, const QString& to, QString* error)
                     return errno;
                 if (got == 0)
                     return 0;
-                if (!writeAll(out, buffer, got))
+                if (!writeFully(out, buffer, got))
                     return errno;
             }
         },
@@ -115,7 +100,22 @@ bool copyFileReplacing(const QString& from, const QString& to, QString* error)
 bool writeFileReplacing(const QString& path, const QByteArray& bytes, QString* error)
 {
     return replaceFile(
-        path, [&bytes](int fd) { return writeAll(fd, bytes.constData(), bytes.size()) ? 0 : errno; }, error);
+        path, [&bytes](int fd) { return writeFully(fd, bytes.constData(), bytes.size()) ? 0 : errno; }, error);
+}
+
+bool writeFully(int fd, const char* data, qsizetype size)
+{
+    while (size > 0) {
+        const ssize_t done = ::write(fd, data, size_t(size));
+        if (done < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += done;
+        size -= done;
+    }
+    return true;
 }
 
 bool flushFolder(const QString& folder)

@@ -14,6 +14,9 @@ bool copyFileReplacing(const QString& from, const QString& to, QString* error = 
 // Writes bytes to path.
 bool writeFileReplacing(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
+// Writes every byte to fd, going on after an interrupted write; false, with errno set, when the system refuses.
+bool writeFully(int fd, const char* data, qsizetype size);
+
 // Flushes a folder's entries (new names, renames) to disk; false when it cannot be opened or flushed.
 bool flushFolder(const QString& folder);
 

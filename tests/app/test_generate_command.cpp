@@ -125,7 +125,7 @@ struct TracedFile
     bool flushed = false;
 };
 
-// Reads an strace log of openat, fsync, fdatasync, close, linkat and the renames: every name given under `under`
+// Reads an strace log of openat, the flushes, close, linkat and the renames: every name given under `under`
 // to a file the program wrote must follow a flush of that file. Returns the names given too early.
 QStringList namedBeforeFlushed(const QString& log, const QString& under, int* named)
 {
@@ -163,6 +163,12 @@ QStringList namedBeforeFlushed(const QString& log, const QString& under, int* na
                 open.insert(QString::number(result), {strings.first(), false});
             else
                 open.remove(QString::number(result));
+        } else if (name == QLatin1String("syncfs") && result == 0) {
+            // The whole file system: every file written so far (the test's files all lie on one).
+            for (TracedFile& file : open)
+                file.flushed = true;
+            for (bool& flushed : files)
+                flushed = true;
         } else if ((name == QLatin1String("fsync") || name == QLatin1String("fdatasync")) && result == 0) {
             if (open.contains(firstNumber)) {
                 open[firstNumber].flushed = true;
@@ -211,14 +217,14 @@ TEST_F(GenerateCommand, EveryFileIsFlushedBeforeItGetsItsName)
 
     const QStringList traced = {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-s"),
         QStringLiteral("4096"), QStringLiteral("-e"),
-        QStringLiteral("trace=openat,fsync,fdatasync,close,linkat,rename,renameat,renameat2"), QStringLiteral("-o"),
-        log, vendra};
+        QStringLiteral("trace=openat,fsync,fdatasync,syncfs,close,linkat,rename,renameat,renameat2"),
+        QStringLiteral("-o"), log, vendra};
     // The first start copies the demo's pictures; a second run replaces every page and data file.
     for (int pass = 0; pass < 2; ++pass) {
-        const Ran r = runVendra({QStringLiteral("--home"), home.path(), QStringLiteral("generate"),
-                                    QStringLiteral("--catalog"), QStringLiteral("ct_demo.mdb"),
-                                    QStringLiteral("--target"), QStringLiteral("local")},
-            strace, traced);
+        const Ran r
+            = runVendra({QStringLiteral("--home"), home.path(), QStringLiteral("generate"), QStringLiteral("--catalog"),
+                            QStringLiteral("ct_demo.mdb"), QStringLiteral("--target"), QStringLiteral("local")},
+                strace, traced);
         ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
         const QString site = home.file(QStringLiteral("demo/html_loc/"));
         if (pass == 0) {

@@ -1,10 +1,10 @@
-#include "support/QtPrint.h"
 #include "app/AppState.h"
 #include "app/CatalogGuard.h"
 #include "app/FirstRun.h"
 #include "app/ProgramDirectory.h"
 #include "app/Startup.h"
 #include "store/Tables.h"
+#include "support/QtPrint.h"
 #include "support/ScriptedInteraction.h"
 #include "support/TestHome.h"
 
@@ -245,7 +245,8 @@ TEST(ProgramDirectory, ASeedingStoppedHalfWayIsDoneAgainInFull)
     for (int i = 0; i < 100; ++i)
         writeFile(shipped + QStringLiteral("demo/images/%1.jpg").arg(i), "picture");
     // A file that cannot be copied stops the filling part way.
-    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("nowhere")), shipped + QStringLiteral("demo/images/broken.jpg")));
+    ASSERT_TRUE(
+        QFile::link(dir.filePath(QStringLiteral("nowhere")), shipped + QStringLiteral("demo/images/broken.jpg")));
 
     QString error;
     EXPECT_FALSE(seedProgramDir(target, shipped, &error));

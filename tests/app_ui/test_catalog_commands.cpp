@@ -9,6 +9,7 @@
 #include "support/QtPrint.h"
 #include "support/ScriptedInteraction.h"
 #include "support/TestHome.h"
+#include "support/WindowScriptedInteraction.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,18 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Records like ScriptedInteraction and switches the window's tabs as the real one does.
-class WindowScriptedInteraction : public ScriptedInteraction
-{
-public:
-    MainWindow* window = nullptr;
-    void showSettingsPage(int index) override
-    {
-        ScriptedInteraction::showSettingsPage(index);
-        window->showSettingsPage(index);
-    }
-};
 
 // The demo catalogue in use after a first start, in a window with its settings pages and catalogue commands.
 class CatalogCommandsTest : public testing::Test

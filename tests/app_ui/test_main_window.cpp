@@ -1,4 +1,3 @@
-#include "support/UiTestHelpers.h"
 #include "app/AppState.h"
 #include "app/CommandTable.h"
 #include "app/ResizeRule.h"
@@ -6,9 +5,10 @@
 #include "app/ui/AboutBox.h"
 #include "app/ui/HelpWindow.h"
 #include "app/ui/MainWindow.h"
-#include "support/ScriptedInteraction.h"
 #include "store/DatabaseError.h"
+#include "support/ScriptedInteraction.h"
 #include "support/TestHome.h"
+#include "support/UiTestHelpers.h"
 
 #include <QAction>
 #include <QDir>
@@ -156,7 +156,8 @@ TEST_F(MainWindowTest, MenuEntriesRunTheirHandlerAndUnknownOnesNothing)
 // program goes on.
 TEST_F(MainWindowTest, ACommandThatMeetsADamagedCatalogueEndsWithAMessage)
 {
-    window->setCommand(CommandId::openCatalog, [] { throw DatabaseError(QStringLiteral("database disk image is malformed")); });
+    window->setCommand(
+        CommandId::openCatalog, [] { throw DatabaseError(QStringLiteral("database disk image is malformed")); });
     EXPECT_NO_THROW(window->runCommand(CommandId::openCatalog));
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_TRUE(ui.messages().first().startsWith(

@@ -2,11 +2,11 @@
 #include "app/Startup.h"
 #include "generator/GenerationRun.h"
 #include "store/Tables.h"
-#include "support/QtPrint.h"
-#include "support/ScriptedInteraction.h"
 #include "support/DamagedCatalog.h"
 #include "support/FifoFeeder.h"
+#include "support/QtPrint.h"
 #include "support/ScratchMount.h"
+#include "support/ScriptedInteraction.h"
 #include "support/TestFiles.h"
 #include "support/TestHome.h"
 
@@ -349,8 +349,7 @@ TEST_F(GenerationRunTest, AStyleSheetThatIsNotAFileIsReportedAsNotFound)
     const QString fifo = home.file(QStringLiteral("sheet.fifo"));
     FifoFeeder feeder(fifo, "READ FROM THE PIPE");
     ASSERT_TRUE(feeder.made());
-    const qint64 firstItem
-        = rowsInStoredOrder(*state.catalogDb, QStringLiteral("Items")).first().rowid;
+    const qint64 firstItem = rowsInStoredOrder(*state.catalogDb, QStringLiteral("Items")).first().rowid;
     saveRow(*state.catalogDb, QStringLiteral("Items"), firstItem, {{QStringLiteral("style sheet"), fifo}});
 
     EXPECT_EQ(run(), GenerationOutcome::Aborted);

@@ -166,8 +166,8 @@ TEST(StyleSheetExpansion, ExpandStyleSheetReplacesThePageAndLeavesNoTemporaryFil
     // A page that cannot be written says so, with the system's reason.
     ASSERT_TRUE(QDir().mkpath(htmlDir + QStringLiteral("p3.htm/in the way")));
     QString error;
-    EXPECT_EQ(expandStyleSheet(cache, htmlDir + QStringLiteral("s.sty"), htmlDir, QStringLiteral("p3.htm"), tokens,
-                  &error),
+    EXPECT_EQ(
+        expandStyleSheet(cache, htmlDir + QStringLiteral("s.sty"), htmlDir, QStringLiteral("p3.htm"), tokens, &error),
         Expansion::NotWritten);
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(QFile::exists(htmlDir + QStringLiteral("p3.htm.tmp")));

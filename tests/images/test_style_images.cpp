@@ -3,8 +3,8 @@
 #include "support/QtPrint.h"
 #include "support/ScriptedInteraction.h"
 
-#include <QTemporaryDir>
 #include <QDirIterator>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -134,15 +134,16 @@ TEST_F(StyleImageCopy, ANameWithAFolderInItIsNotFoundAndNothingOutsideIsTouched)
     ASSERT_TRUE(writeBytes(programDir + QStringLiteral("victim.mdb"), "the program's database"));
     ASSERT_TRUE(writeBytes(styles + QStringLiteral("victim.mdb"), "a picture"));
     ASSERT_TRUE(writeBytes(styles + QStringLiteral("RULE.JPG"), "rule"));
-    const QString names[] = {QStringLiteral("../secret.txt"), QStringLiteral("../../victim.mdb"),
-        QStringLiteral("..\\secret.txt"), QStringLiteral(".."), QStringLiteral("/etc/hostname"),
-        QStringLiteral("../../../victim.mdb")};
+    const QString names[]
+        = {QStringLiteral("../secret.txt"), QStringLiteral("../../victim.mdb"), QStringLiteral("..\\secret.txt"),
+            QStringLiteral(".."), QStringLiteral("/etc/hostname"), QStringLiteral("../../../victim.mdb")};
     for (const QString& name : names) {
         ScriptedInteraction ui;
         StyleImageList list;
         list.setOnly(name);
         list.copyStyleImages(programDir, local, ui);
-        EXPECT_EQ(ui.messages(), QStringList {QStringLiteral("plain: Cannot Find image: ") + name}) << name.toStdString();
+        EXPECT_EQ(ui.messages(), QStringList {QStringLiteral("plain: Cannot Find image: ") + name})
+            << name.toStdString();
     }
     EXPECT_EQ(readBytes(programDir + QStringLiteral("victim.mdb")), "the program's database");
     QStringList files;

@@ -92,7 +92,8 @@ TEST(CompanyInformation, UpdateRefusesAStartFileThatIsNotAPlainFileName)
     };
     for (const QString& name : refused) {
         CatalogueFixture f;
-        f.db().run(QStringLiteral("UPDATE \"company profile\" SET \"Start File\" = 'start.htm', \"company name\" = 'Old'"));
+        f.db().run(
+            QStringLiteral("UPDATE \"company profile\" SET \"Start File\" = 'start.htm', \"company name\" = 'Old'"));
         CompanyPage c;
         c.page.load(f.state, f.ui);
         c.page.setText(0, QStringLiteral("New"));

@@ -84,7 +84,8 @@ TEST(Shipping, StoringACostCell)
         EXPECT_EQ(classRows(f.db(), 1)[5].number(QStringLiteral("shipping cost")), c.stored) << c.typed;
         EXPECT_EQ(page.slots()[5].cost, c.stored) << c.typed;
         const bool refused = c.stored == 2;
-        EXPECT_EQ(f.ui.messages(), refused ? QStringList {QStringLiteral("info: Must be a decimal value!")} : QStringList())
+        EXPECT_EQ(
+            f.ui.messages(), refused ? QStringList {QStringLiteral("info: Must be a decimal value!")} : QStringList())
             << c.typed;
     }
 }

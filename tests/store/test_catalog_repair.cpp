@@ -1,10 +1,10 @@
 #include "app/AppState.h"
 #include "store/CatalogRepair.h"
-#include "support/DamagedCatalog.h"
-#include "support/TestFiles.h"
 #include "store/Tables.h"
+#include "support/DamagedCatalog.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedInteraction.h"
+#include "support/TestFiles.h"
 #include "support/TestHome.h"
 
 #include <QStandardPaths>
@@ -189,7 +189,8 @@ TEST_F(CatalogRepair, ACommandHiddenInATableDefinitionIsNeverRun)
         EXPECT_FALSE(QFile::exists(marker)) << table << ": the planted command ran";
         ASSERT_EQ(asked.messages().size(), 1) << table;
         EXPECT_NE(asked.messages().first(), QStringLiteral("info: File Repaired!")) << table;
-        EXPECT_TRUE(asked.messages().first().contains(QStringLiteral("command"))) << asked.messages().first().toStdString();
+        EXPECT_TRUE(asked.messages().first().contains(QStringLiteral("command")))
+            << asked.messages().first().toStdString();
         EXPECT_EQ(readBytes(file), before) << "the file is left as it was";
         EXPECT_FALSE(QFile::exists(file + QStringLiteral(".bak")));
         QFile::remove(marker);

@@ -1,9 +1,9 @@
-#include "support/QtPrint.h"
 #include "store/CatalogRows.h"
 #include "store/CatalogSchema.h"
 #include "store/Database.h"
 #include "store/TableCursor.h"
 #include "store/Tables.h"
+#include "support/QtPrint.h"
 #include "support/TestHome.h"
 
 #include <QFile>

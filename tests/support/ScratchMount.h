@@ -25,8 +25,7 @@ public:
     bool mounted() const { return m_mounted; }
     bool makeReadOnly()
     {
-        return m_mounted
-            && ::mount("tmpfs", m_folder.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+        return m_mounted && ::mount("tmpfs", m_folder.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
     }
 
 private:
