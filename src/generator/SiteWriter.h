@@ -51,7 +51,8 @@ public:
     void writeSearchData();
     void writeSearchPage();
 
-    // Expands a framing page; false (after telling the user) when its style sheet cannot be opened.
+    // Expands a framing page, which is on disk after the next flushPages(); false (after telling the user) when its
+    // style sheet cannot be opened.
     bool writeFramingPage(const QString& styleSheet, const QString& pageName, const QString& toolbarPage,
         const QString& selectionsPage, const QString& bodyPage);
 
