@@ -35,6 +35,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
     };
     bool generate = false;
     bool thumbs = false;
+    bool repair = false;
+    const auto noCommandYet = [&] { return !generate && !thumbs && !repair; };
     bool targetGiven = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
@@ -49,11 +51,13 @@ CommandLine parseCommandLine(const QStringList& arguments)
             if (!error.isEmpty())
                 return usageError(error);
             cl.home = value;
-        } else if (arg == QLatin1String("generate") && !generate && !thumbs) {
+        } else if (arg == QLatin1String("generate") && noCommandYet()) {
             generate = true;
-        } else if (arg == QLatin1String("thumbs") && !generate && !thumbs) {
+        } else if (arg == QLatin1String("thumbs") && noCommandYet()) {
             thumbs = true;
-        } else if ((generate || thumbs) && optionValue(arguments, i, QStringLiteral("--catalog"), &value, &error)) {
+        } else if (arg == QLatin1String("repair") && noCommandYet()) {
+            repair = true;
+        } else if (!noCommandYet() && optionValue(arguments, i, QStringLiteral("--catalog"), &value, &error)) {
             if (!error.isEmpty())
                 return usageError(error);
             cl.catalog = value;
@@ -92,6 +96,11 @@ CommandLine parseCommandLine(const QStringList& arguments)
             return usageError(QStringLiteral("thumbs needs --catalog FILE"));
         cl.action = CommandLine::Action::Thumbs;
     }
+    if (repair && cl.action == CommandLine::Action::RunWindow) {
+        if (cl.catalog.isEmpty())
+            return usageError(QStringLiteral("repair needs --catalog FILE"));
+        cl.action = CommandLine::Action::Repair;
+    }
     return cl;
 }
 
@@ -102,6 +111,7 @@ QString usageText()
         "       vendra [--home DIR] generate --catalog FILE --target local|www\n"
         "              [--items-without-images yes|no] [--no-items] [--no-categories] [--thumbs]\n"
         "       vendra [--home DIR] thumbs --catalog FILE\n"
+        "       vendra [--home DIR] repair --catalog FILE\n"
         "       vendra --version | --help\n"
         "\n"
         "Keeps a shop's catalogue and builds its web site.\n"
@@ -125,6 +135,11 @@ QString usageText()
         "  --catalog FILE               the catalog file (a relative name is taken in the program directory)\n"
         "Exit status: 0 the run ended, 1 refused (invalid paths), 2 usage error or a catalog file that cannot be\n"
         "opened.\n"
+        "\n"
+        "repair: rebuilds a damaged catalog file, as \"Repair Catalog File\" does, without a window or a question.\n"
+        "  --catalog FILE               the catalog file (a relative name is taken in the program directory);\n"
+        "                               the damaged original is kept beside it as FILE.bak\n"
+        "Exit status: 0 repaired, 1 not repaired, 2 usage error.\n"
         "\n"
         "Messages go to standard error, one line each; status texts begin with \"status: \".\n");
 }

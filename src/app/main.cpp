@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/GenerateCommand.h"
 #include "app/ProgramDirectory.h"
+#include "app/RepairCommand.h"
 #include "app/Startup.h"
 #include "app/ThumbsCommand.h"
 #include "app/ui/CatalogCommands.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv)
     case CommandLine::Action::RunWindow:
     case CommandLine::Action::Generate:
     case CommandLine::Action::Thumbs:
+    case CommandLine::Action::Repair:
         break;
     }
 
@@ -65,6 +67,11 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    if (cl.action == CommandLine::Action::Repair) {
+        QCoreApplication app(argc, argv);
+        CliInteraction ui;
+        return runRepairCommand(cl, state, ui);
+    }
     if (cl.action == CommandLine::Action::Generate || cl.action == CommandLine::Action::Thumbs) {
         // Fonts and images need a GUI application, but no window is shown.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

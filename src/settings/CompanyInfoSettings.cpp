@@ -7,6 +7,8 @@
 #include "settings/CompanyProfile.h"
 #include "settings/SettingsMessages.h"
 #include "store/SchemeChoice.h"
+#include "text/FileNames.h"
+#include "text/TextHelpers.h"
 
 namespace {
 
@@ -45,6 +47,11 @@ void CompanyInfoSettings::update(AppState& state, Interaction& ui)
 {
     if (m_texts[startFileBox].isEmpty())
         m_texts[startFileBox] = QStringLiteral("index.htm");
+    // The start file is written into the site's folder under this name: a path here would write anywhere.
+    if (!isPlainFileName(m_texts[startFileBox])) {
+        ui.info(startFileNameProblem(m_texts[startFileBox]) + QStringLiteral("\nThe changes were not saved."));
+        return;
+    }
     QVariantMap values;
     for (std::size_t i = 0; i < companyTextBoxes.size(); ++i)
         values.insert(QLatin1String(companyTextBoxes[i].field), m_texts[i]);

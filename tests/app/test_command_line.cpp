@@ -37,6 +37,21 @@ INSTANTIATE_TEST_SUITE_P(App, CommandLineParse,
         ArgsCase {{"thumbs", "--catalog", "a", "--target", "local"}, Action::UsageError, ""},
         ArgsCase {{"thumbs", "--catalog", "a", "--thumbs"}, Action::UsageError, ""},
         ArgsCase {{"generate", "thumbs", "--catalog", "a"}, Action::UsageError, ""},
-        ArgsCase {{"thumbs", "generate", "--catalog", "a"}, Action::UsageError, ""}));
+        ArgsCase {{"thumbs", "generate", "--catalog", "a"}, Action::UsageError, ""},
+        ArgsCase {{"--home", "/h", "repair", "--catalog", "ct_a.mdb"}, Action::Repair, "/h"},
+        ArgsCase {{"repair", "--catalog=/x/ct_a.mdb"}, Action::Repair, ""},
+        ArgsCase {{"repair"}, Action::UsageError, ""},
+        ArgsCase {{"repair", "--catalog", "a", "--target", "www"}, Action::UsageError, ""},
+        ArgsCase {{"repair", "--catalog", "a", "generate"}, Action::UsageError, ""},
+        ArgsCase {{"generate", "--catalog", "a", "--target", "www", "repair"}, Action::UsageError, ""}));
+
+TEST(CommandLine, RepairTakesTheCatalogFile)
+{
+    const CommandLine cl
+        = parseCommandLine({QStringLiteral("repair"), QStringLiteral("--catalog"), QStringLiteral("x y.mdb")});
+    EXPECT_EQ(cl.action, Action::Repair);
+    EXPECT_EQ(cl.catalog, QStringLiteral("x y.mdb"));
+    EXPECT_TRUE(usageText().contains(QStringLiteral("repair --catalog FILE")));
+}
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "app/ui/WelcomeWindow.h"
 #include "app/ui/WindowInteraction.h"
 #include "images/ui/SelectImageDialog.h"
+#include "store/DatabaseError.h"
 
 #include <QAction>
 #include <QApplication>
@@ -145,8 +146,15 @@ void MainWindow::setCommand(const QString& id, std::function<void()> handler)
 void MainWindow::runCommand(const QString& id)
 {
     const auto found = m_commands.constFind(id);
-    if (found != m_commands.constEnd() && *found)
+    if (found == m_commands.constEnd() || !*found)
+        return;
+    // A damaged page of the catalogue shows only when it is read; the command ends, the program goes on.
+    try {
         (*found)();
+    } catch (const DatabaseError& error) {
+        interaction().busy(false);
+        interaction().info(damagedCatalogMessage(error.text()));
+    }
 }
 
 void MainWindow::clickToolbarButton(const QString& key)
