@@ -5,8 +5,9 @@
 #include "app/Interaction.h"
 #include "app/ProgramDirectory.h"
 #include "app/Startup.h"
-#include "app/ui/CatalogCommands.h"
+#include "app/ui/DesignCommands.h"
 #include "app/ui/MainWindow.h"
+#include "design/ui/ColorChooserDialog.h"
 #include "editor/CatalogEditor.h"
 #include "editor/ui/CatalogEditorUi.h"
 #include "editor/ui/CategoryDialog.h"
@@ -96,7 +97,8 @@ int main(int argc, char** argv)
     window.setInteraction(&quiet);
     window.resize(1000, 680);
     installSettingsPages(window, state);
-    CatalogEditor& editor = installCatalogEditor(window, state);
+    const DesignWindows design = installDesignCommands(window, state, &window.imageChooser());
+    CatalogEditor& editor = installCatalogEditor(window, state, *design.colors);
     StartupHooks hooks;
     hooks.fillSchemeList = [&](const QStringList& names) { window.setSchemeList(names); };
     hooks.fillShipClassLists = [&](const QStringList& entries) { window.setShipClassList(entries); };

@@ -34,6 +34,9 @@ CommandLine parseCommandLine(const QStringList& arguments)
         return cl;
     };
     bool generate = false;
+    bool thumbs = false;
+    bool repair = false;
+    const auto noCommandYet = [&] { return !generate && !thumbs && !repair; };
     bool targetGiven = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
@@ -48,9 +51,13 @@ CommandLine parseCommandLine(const QStringList& arguments)
             if (!error.isEmpty())
                 return usageError(error);
             cl.home = value;
-        } else if (arg == QLatin1String("generate") && !generate) {
+        } else if (arg == QLatin1String("generate") && noCommandYet()) {
             generate = true;
-        } else if (generate && optionValue(arguments, i, QStringLiteral("--catalog"), &value, &error)) {
+        } else if (arg == QLatin1String("thumbs") && noCommandYet()) {
+            thumbs = true;
+        } else if (arg == QLatin1String("repair") && noCommandYet()) {
+            repair = true;
+        } else if (!noCommandYet() && optionValue(arguments, i, QStringLiteral("--catalog"), &value, &error)) {
             if (!error.isEmpty())
                 return usageError(error);
             cl.catalog = value;
@@ -84,6 +91,16 @@ CommandLine parseCommandLine(const QStringList& arguments)
             return usageError(QStringLiteral("generate needs --target local|www"));
         cl.action = CommandLine::Action::Generate;
     }
+    if (thumbs && cl.action == CommandLine::Action::RunWindow) {
+        if (cl.catalog.isEmpty())
+            return usageError(QStringLiteral("thumbs needs --catalog FILE"));
+        cl.action = CommandLine::Action::Thumbs;
+    }
+    if (repair && cl.action == CommandLine::Action::RunWindow) {
+        if (cl.catalog.isEmpty())
+            return usageError(QStringLiteral("repair needs --catalog FILE"));
+        cl.action = CommandLine::Action::Repair;
+    }
     return cl;
 }
 
@@ -93,6 +110,8 @@ QString usageText()
         "Usage: vendra [--home DIR]\n"
         "       vendra [--home DIR] generate --catalog FILE --target local|www\n"
         "              [--items-without-images yes|no] [--no-items] [--no-categories] [--thumbs]\n"
+        "       vendra [--home DIR] thumbs --catalog FILE\n"
+        "       vendra [--home DIR] repair --catalog FILE\n"
         "       vendra --version | --help\n"
         "\n"
         "Keeps a shop's catalogue and builds its web site.\n"
@@ -109,6 +128,18 @@ QString usageText()
         "  --items-without-images yes|no  whether items whose picture is missing get pages (default yes)\n"
         "  --no-items, --no-categories  leave out the item pages or the category pages\n"
         "  --thumbs                     make the thumbnails first\n"
-        "Messages go to standard error, one line each; status texts begin with \"status: \".\n"
-        "Exit status: 0 site created, 1 stopped or refused, 2 usage error or a catalog file that cannot be opened.\n");
+        "Exit status: 0 site created, 1 stopped or refused, 2 usage error or a catalog file that cannot be opened.\n"
+        "\n"
+        "thumbs: makes the thumbnails of the item pictures without a window, as \"Create Thumb Nails\" does; a\n"
+        "thumbnail newer than its picture and of the right size is kept.\n"
+        "  --catalog FILE               the catalog file (a relative name is taken in the program directory)\n"
+        "Exit status: 0 the run ended, 1 refused (invalid paths), 2 usage error or a catalog file that cannot be\n"
+        "opened.\n"
+        "\n"
+        "repair: rebuilds a damaged catalog file, as \"Repair Catalog File\" does, without a window or a question.\n"
+        "  --catalog FILE               the catalog file (a relative name is taken in the program directory);\n"
+        "                               the damaged original is kept beside it as FILE.bak\n"
+        "Exit status: 0 repaired, 1 not repaired, 2 usage error.\n"
+        "\n"
+        "Messages go to standard error, one line each; status texts begin with \"status: \".\n");
 }

@@ -5,12 +5,12 @@
 // What the command line asks for. Parsing is kept apart from running so usage errors are tested alone.
 struct CommandLine
 {
-    enum class Action { RunWindow, Version, Help, Generate, UsageError };
+    enum class Action { RunWindow, Version, Help, Generate, Thumbs, Repair, UsageError };
     Action action = Action::RunWindow;
     QString home;
     QString error; // for UsageError
 
-    // generate
+    // generate, thumbs and repair
     QString catalog;
     bool targetWww = false;
     bool itemsWithoutImages = true;

@@ -3,10 +3,16 @@
 #include "app/CommandLine.h"
 #include "app/GenerateCommand.h"
 #include "app/ProgramDirectory.h"
+#include "app/RepairCommand.h"
 #include "app/Startup.h"
+#include "app/ThumbsCommand.h"
 #include "app/ui/CatalogCommands.h"
+#include "app/ui/DesignCommands.h"
 #include "app/ui/GenerationCommands.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/ReportCommands.h"
+#include "app/ui/ThumbnailCommands.h"
+#include "design/ui/ColorChooserDialog.h"
 #include "editor/CatalogEditor.h"
 #include "editor/ui/CatalogEditorUi.h"
 #include "settings/ui/SettingsPages.h"
@@ -51,6 +57,8 @@ int main(int argc, char** argv)
         return 2;
     case CommandLine::Action::RunWindow:
     case CommandLine::Action::Generate:
+    case CommandLine::Action::Thumbs:
+    case CommandLine::Action::Repair:
         break;
     }
 
@@ -62,13 +70,19 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    if (cl.action == CommandLine::Action::Generate) {
+    if (cl.action == CommandLine::Action::Repair) {
+        QCoreApplication app(argc, argv);
+        CliInteraction ui;
+        return runRepairCommand(cl, state, ui);
+    }
+    if (cl.action == CommandLine::Action::Generate || cl.action == CommandLine::Action::Thumbs) {
         // Fonts and images need a GUI application, but no window is shown.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
         CliInteraction ui;
-        return runGenerateCommand(cl, state, ui);
+        return cl.action == CommandLine::Action::Thumbs ? runThumbsCommand(cl, state, ui)
+                                                        : runGenerateCommand(cl, state, ui);
     }
 
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // the page preview's web view needs it
@@ -77,13 +91,15 @@ int main(int argc, char** argv)
     MainWindow window(state);
     window.resize(1000, 680); // room for all nine tabs; the window may still shrink to its minimum
     installSettingsPages(window, state);
-    CatalogEditor& editor = installCatalogEditor(window, state);
+    const DesignWindows design = installDesignCommands(window, state, &window.imageChooser());
+    CatalogEditor& editor = installCatalogEditor(window, state, *design.colors);
     CatalogHooks catalogHooks;
     catalogHooks.showPaths = [&] { showCatalogPaths(window); };
     catalogHooks.refreshTree = [&] { editor.refreshTree(false); };
     catalogHooks.fillParentLists = [&] { editor.fillParentLists(); };
     installCatalogCommands(window, state, catalogHooks);
-    installGenerationCommands(window, state, catalogHooks.refreshTree, {});
+    installGenerationCommands(window, state, catalogHooks.refreshTree, installThumbnailCommands(window, state));
+    installReportCommands(window, state);
 
     StartupHooks hooks;
     hooks.fillSchemeList = [&](const QStringList& names) { window.setSchemeList(names); };

@@ -13,6 +13,7 @@
 #include "store/CatalogRows.h"
 #include "store/Tables.h"
 #include "text/FileAddress.h"
+#include "text/FileNames.h"
 #include "text/TextHelpers.h"
 
 #include <QLocale>
@@ -134,8 +135,9 @@ void PagePreview::prepareContext()
         if (rows.isEmpty())
             return;
         // Local access, as for a local run; the other target members stay as the last run left them.
-        state.generation.htmlDir = rows.first().text(QStringLiteral("Local HTML path"));
-        state.generation.imagePrefix = localFileAddress(rows.first().text(QStringLiteral("Local image path")));
+        state.generation.htmlDir = withFinalSeparator(rows.first().text(QStringLiteral("Local HTML path")));
+        state.generation.imagePrefix
+            = localFileAddress(withFinalSeparator(rows.first().text(QStringLiteral("Local image path"))));
     } catch (const DatabaseError&) { }
 }
 

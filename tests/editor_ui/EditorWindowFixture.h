@@ -46,7 +46,8 @@ protected:
         ui.window = window.get();
         window->setInteraction(&ui);
         window->setShipClassList({" 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 9", " 10"});
-        editor = &installCatalogEditor(*window, state, &images, &colors);
+        window->setImageChooser(&images);
+        editor = &installCatalogEditor(*window, state, colors);
     }
 
     Database& db() { return *state.catalogDb; }

@@ -2,7 +2,6 @@
 #include "app/SettingsPage.h"
 #include "editor/ui/CatalogTreeModel.h"
 #include "editor/ui/CatalogTreeView.h"
-#include "editor/ui/StandInChoosers.h"
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
@@ -255,16 +254,6 @@ TEST_F(EditorWidgets, TheTabOrderFollowsTheFieldsAsTheyAreRead)
         at = at->nextInFocusChain();
     }
     EXPECT_EQ(order, expected);
-}
-
-TEST(StandInColours, StoredColoursAreBlueGreenRed)
-{
-    EXPECT_EQ(colorOfStored(QStringLiteral("#0000FF")), QColor(255, 0, 0));
-    EXPECT_EQ(colorOfStored(QStringLiteral("#112233")), QColor(0x33, 0x22, 0x11));
-    EXPECT_FALSE(colorOfStored(QStringLiteral("bg.gif")).isValid());
-    EXPECT_FALSE(colorOfStored(QString()).isValid());
-    EXPECT_EQ(storedColorOf(QColor(255, 128, 0)), QStringLiteral("#0080FF"));
-    EXPECT_EQ(storedColorOf(QColor(10, 10, 10)), QStringLiteral("#0A0A0A"));
 }
 
 } // namespace

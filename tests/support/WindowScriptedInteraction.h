@@ -3,7 +3,7 @@
 #include "app/ui/MainWindow.h"
 #include "support/ScriptedInteraction.h"
 
-// Records like ScriptedInteraction and switches the window's tabs as the window's own one does.
+// Records like ScriptedInteraction and switches the window's tabs as the real one does.
 class WindowScriptedInteraction : public ScriptedInteraction
 {
 public:

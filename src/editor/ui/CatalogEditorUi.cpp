@@ -9,29 +9,42 @@
 #include "editor/ui/CategoryDialog.h"
 #include "editor/ui/ItemDialog.h"
 #include "editor/ui/PreviewWindow.h"
-#include "editor/ui/StandInChoosers.h"
+#include "images/ImageChooser.h"
 
 #include <QPointer>
-#include <memory>
 
 namespace {
 
-// Owns the editor's logic and the stand-in choosers for the window's lifetime.
+// The window's picture chooser, asked for anew at each use: the window may put another one in its place.
+class WindowImageChooser : public ImageChooser
+{
+public:
+    explicit WindowImageChooser(MainWindow& window)
+        : m_window(window)
+    { }
+    QString selectImage(const QString& currentName) override
+    {
+        return m_window.imageChooser().selectImage(currentName);
+    }
+
+private:
+    MainWindow& m_window;
+};
+
+// Owns the editor's logic for the window's lifetime.
 class EditorOwner : public QObject
 {
 public:
-    EditorOwner(MainWindow& window, AppState& state, ImageChooser* images, ColorChooser* colors)
+    EditorOwner(MainWindow& window, AppState& state, ColorChooser& colors)
         : QObject(&window)
-        , m_imageStandIn(images ? nullptr : std::make_unique<StandInImageChooser>(state, &window))
-        , m_colorStandIn(colors ? nullptr : std::make_unique<StandInColorChooser>(&window))
+        , m_images(window)
         , editor(EditorContext {state, [&window]() -> Interaction& { return window.interaction(); },
                      [&window](int page) { window.showSettingsPage(page); }},
-              images ? *images : *m_imageStandIn, colors ? *colors : *m_colorStandIn)
+              m_images, colors)
     { }
 
 private:
-    std::unique_ptr<ImageChooser> m_imageStandIn;
-    std::unique_ptr<ColorChooser> m_colorStandIn;
+    WindowImageChooser m_images;
 
 public:
     CatalogEditor editor;
@@ -39,9 +52,9 @@ public:
 
 } // namespace
 
-CatalogEditor& installCatalogEditor(MainWindow& window, AppState& state, ImageChooser* images, ColorChooser* colors)
+CatalogEditor& installCatalogEditor(MainWindow& window, AppState& state, ColorChooser& colors)
 {
-    auto* owner = new EditorOwner(window, state, images, colors);
+    auto* owner = new EditorOwner(window, state, colors);
     CatalogEditor& editor = owner->editor;
 
     window.setSettingsPageWidget(ItemsCatsPage, new CatalogTreeView(editor.tree(), editor.commands()));
