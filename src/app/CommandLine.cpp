@@ -23,6 +23,36 @@ bool optionValue(const QStringList& args, qsizetype& i, const QString& name, QSt
     return false;
 }
 
+// The transmit command's switches and the dialog boxes they tick.
+struct TransmitSwitch
+{
+    const char* name;
+    bool TransmissionChoices::*choice;
+};
+
+constexpr TransmitSwitch transmitSwitches[] = {
+    {"--home-page", &TransmissionChoices::sendHomePage},
+    {"--categories", &TransmissionChoices::sendCategories},
+    {"--items", &TransmissionChoices::sendItems},
+    {"--support-files", &TransmissionChoices::sendSupportFiles},
+    {"--item-images", &TransmissionChoices::sendItemImages},
+    {"--thumbs", &TransmissionChoices::sendThumbs},
+    {"--sounds", &TransmissionChoices::sendSounds},
+    {"--get-orders", &TransmissionChoices::getNewOrders},
+    {"--changed-only", &TransmissionChoices::changedOnly},
+};
+
+bool transmitSwitch(const QString& arg, TransmissionChoices& choices)
+{
+    for (const TransmitSwitch& s : transmitSwitches) {
+        if (arg == QLatin1String(s.name)) {
+            choices.*s.choice = true;
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 CommandLine parseCommandLine(const QStringList& arguments)
@@ -34,6 +64,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
         return cl;
     };
     bool generate = false;
+    bool transmit = false;
     bool targetGiven = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
@@ -48,9 +79,11 @@ CommandLine parseCommandLine(const QStringList& arguments)
             if (!error.isEmpty())
                 return usageError(error);
             cl.home = value;
-        } else if (arg == QLatin1String("generate") && !generate) {
+        } else if (arg == QLatin1String("generate") && !generate && !transmit) {
             generate = true;
-        } else if (generate && optionValue(arguments, i, QStringLiteral("--catalog"), &value, &error)) {
+        } else if (arg == QLatin1String("transmit") && !generate && !transmit) {
+            transmit = true;
+        } else if ((generate || transmit) && optionValue(arguments, i, QStringLiteral("--catalog"), &value, &error)) {
             if (!error.isEmpty())
                 return usageError(error);
             cl.catalog = value;
@@ -73,6 +106,16 @@ CommandLine parseCommandLine(const QStringList& arguments)
             cl.createCategories = false;
         } else if (generate && arg == QLatin1String("--thumbs")) {
             cl.createThumbs = true;
+        } else if (transmit && optionValue(arguments, i, QStringLiteral("--user"), &value, &error)) {
+            if (!error.isEmpty())
+                return usageError(error);
+            cl.user = value;
+        } else if (transmit && optionValue(arguments, i, QStringLiteral("--files"), &value, &error)) {
+            if (!error.isEmpty())
+                return usageError(error);
+            cl.transmission.files = value;
+            cl.transmission.sendSpecifiedFiles = true;
+        } else if (transmit && transmitSwitch(arg, cl.transmission)) {
         } else {
             return usageError(QStringLiteral("unknown option: ") + arg);
         }
@@ -84,6 +127,13 @@ CommandLine parseCommandLine(const QStringList& arguments)
             return usageError(QStringLiteral("generate needs --target local|www"));
         cl.action = CommandLine::Action::Generate;
     }
+    if (transmit && cl.action == CommandLine::Action::RunWindow) {
+        if (cl.catalog.isEmpty())
+            return usageError(QStringLiteral("transmit needs --catalog FILE"));
+        if (cl.user.isEmpty())
+            return usageError(QStringLiteral("transmit needs --user ID"));
+        cl.action = CommandLine::Action::Transmit;
+    }
     return cl;
 }
 
@@ -93,9 +143,12 @@ QString usageText()
         "Usage: vendra [--home DIR]\n"
         "       vendra [--home DIR] generate --catalog FILE --target local|www\n"
         "              [--items-without-images yes|no] [--no-items] [--no-categories] [--thumbs]\n"
+        "       vendra [--home DIR] transmit --catalog FILE --user ID [--home-page] [--categories] [--items]\n"
+        "              [--support-files] [--item-images] [--thumbs] [--sounds] [--files PATH-OR-PATTERN]\n"
+        "              [--get-orders] [--changed-only]\n"
         "       vendra --version | --help\n"
         "\n"
-        "Keeps a shop's catalogue and builds its web site.\n"
+        "Keeps a shop's catalogue, builds its web site and sends it to the web host.\n"
         "\n"
         "Options:\n"
         "  --home DIR    program directory (default: $VENDRA_HOME, else the per-user data folder);\n"
@@ -110,5 +163,17 @@ QString usageText()
         "  --no-items, --no-categories  leave out the item pages or the category pages\n"
         "  --thumbs                     make the thumbnails first\n"
         "Messages go to standard error, one line each; status texts begin with \"status: \".\n"
-        "Exit status: 0 site created, 1 stopped or refused, 2 usage error or a catalog file that cannot be opened.\n");
+        "Exit status: 0 site created, 1 stopped or refused, 2 usage error or a catalog file that cannot be opened.\n"
+        "\n"
+        "transmit: logs in to the catalogue's FTP URL and sends to its FTP DIR, as \"Catalog Transmissions\" does.\n"
+        "  --catalog FILE        the catalog file (a relative name is taken in the program directory)\n"
+        "  --user ID             the log-on ID; the password is asked for on the terminal (not shown), or,\n"
+        "                        without a terminal, read from the environment variable VENDRA_FTP_PASSWORD\n"
+        "  --home-page, --categories, --items, --support-files, --item-images, --thumbs, --sounds\n"
+        "                        the groups of files to send, always in that order\n"
+        "  --files PATH-OR-PATTERN  send these files first (the last part may hold * and ?)\n"
+        "  --get-orders          then fetch the new order files into the program directory\n"
+        "  --changed-only        pass over files whose size and content the host was last sent\n"
+        "Messages, status texts (\"status: \") and the server's replies (\"reply: \") go to standard error.\n"
+        "Exit status: 0 sent (or orders fetched), 1 any failure, 2 usage error.\n");
 }

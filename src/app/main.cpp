@@ -4,9 +4,11 @@
 #include "app/GenerateCommand.h"
 #include "app/ProgramDirectory.h"
 #include "app/Startup.h"
+#include "app/TransmitCommand.h"
 #include "app/ui/CatalogCommands.h"
 #include "app/ui/GenerationCommands.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/TransmissionCommands.h"
 #include "settings/ui/SettingsPages.h"
 
 #include <QApplication>
@@ -49,6 +51,7 @@ int main(int argc, char** argv)
         return 2;
     case CommandLine::Action::RunWindow:
     case CommandLine::Action::Generate:
+    case CommandLine::Action::Transmit:
         break;
     }
 
@@ -69,6 +72,12 @@ int main(int argc, char** argv)
         return runGenerateCommand(cl, state, ui);
     }
 
+    if (cl.action == CommandLine::Action::Transmit) {
+        QCoreApplication app(argc, argv);
+        CliInteraction ui;
+        return runTransmitCommand(cl, state, ui);
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VENDRA"));
     MainWindow window(state);
@@ -78,6 +87,7 @@ int main(int argc, char** argv)
     catalogHooks.showPaths = [&] { showCatalogPaths(window); };
     installCatalogCommands(window, state, catalogHooks);
     installGenerationCommands(window, state, catalogHooks.refreshTree, {});
+    installTransmissionCommands(window, state);
 
     StartupHooks hooks;
     hooks.fillSchemeList = [&](const QStringList& names) { window.setSchemeList(names); };

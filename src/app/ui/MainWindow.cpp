@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -100,6 +101,7 @@ void MainWindow::buildTabs()
     auto* host = new QWidget(this);
     host->setObjectName(QStringLiteral("tabHost"));
     setCentralWidget(host);
+    host->installEventFilter(this); // a panel docked below the tabs takes its height from them
 
     m_tabs = new QTabWidget(host);
     m_tabs->setObjectName(QStringLiteral("settingsTabs"));
@@ -282,6 +284,13 @@ void MainWindow::exitProgram()
     QCoreApplication::exit(0);
 }
 
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == centralWidget() && event->type() == QEvent::Resize)
+        applyResizeRule();
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
@@ -314,8 +323,10 @@ void MainWindow::applyResizeRule()
     const int page = m_tabs->currentIndex();
     QWidget* panel = settingsPageWidget(page);
 
+    // The rule lays the tabs out in the window; a panel docked below them (the FTP replies) is not theirs.
+    const int docked = dockedBelowHeight();
     ResizeInput in;
-    in.window = twipsOf(size());
+    in.window = twipsOf(size() - QSize(0, docked));
     in.tabWidthRatio = m_state.tabWidthRatio;
     in.shownPage = page;
     if (panel)
@@ -324,7 +335,7 @@ void MainWindow::applyResizeRule()
 
     if (out.windowSnapped) {
         // The resize this causes comes back here with the window at its minimum.
-        resize(Twips::toPixelsAtLeast(out.window.width()), Twips::toPixelsAtLeast(out.window.height()));
+        resize(Twips::toPixelsAtLeast(out.window.width()), Twips::toPixelsAtLeast(out.window.height()) + docked);
         return;
     }
     m_tabs->resize(pixelsOf(out.tabArea));
@@ -334,4 +345,14 @@ void MainWindow::applyResizeRule()
         m_stopButton->move(tabAreaToPage(page, *out.stopButton));
     if (out.panel && panel)
         panel->move(tabAreaToPage(page, *out.panel));
+}
+
+int MainWindow::dockedBelowHeight() const
+{
+    int height = 0;
+    for (QDockWidget* dock : findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (dock->isVisible() && !dock->isFloating() && dockWidgetArea(dock) == Qt::BottomDockWidgetArea)
+            height += dock->height();
+    }
+    return height;
 }
