@@ -1,28 +1,17 @@
 #include "app/GenerateCommand.h"
 
 #include "app/AppState.h"
-#include "app/CatalogGuard.h"
 #include "app/CliInteraction.h"
+#include "app/CommandCatalog.h"
 #include "app/CommandLine.h"
-#include "app/Startup.h"
 #include "generator/GenerationRun.h"
-#include "store/CatalogFiles.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 int runGenerateCommand(const CommandLine& cl, AppState& state, CliInteraction& ui)
 {
-    if (!startUp(state, ui, {}))
-        return 1;
-
-    const QString chosen = QFileInfo(cl.catalog).isAbsolute() ? cl.catalog : state.programDir + cl.catalog;
-    ui.fileAnswers.enqueue(QDir::cleanPath(chosen));
-    openCatalog(state, ui, {});
-    if (!state.catalogDb || state.catalogFileName != QDir::cleanPath(chosen))
+    const CommandCatalog opened = openCommandCatalog(cl.catalog, state, ui);
+    if (opened == CommandCatalog::NotOpened)
         return 2;
-
-    if (!catalogGuard(state, ui, NoCatalog::selectOrCreate))
+    if (opened != CommandCatalog::Ready)
         return 1;
     state.generationRunning = true;
     GenerationChoices choices;

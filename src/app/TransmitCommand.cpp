@@ -1,15 +1,12 @@
 #include "app/TransmitCommand.h"
 
 #include "app/AppState.h"
-#include "app/CatalogGuard.h"
 #include "app/CliInteraction.h"
+#include "app/CommandCatalog.h"
 #include "app/CommandLine.h"
-#include "app/Startup.h"
-#include "store/CatalogFiles.h"
 #include "transmit/Transmission.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <unistd.h>
 
 int runTransmitCommand(const CommandLine& cl, AppState& state, CliInteraction& ui)
@@ -33,14 +30,7 @@ int runTransmitCommand(const CommandLine& cl, AppState& state, CliInteraction& u
     if (!choices.files.isEmpty())
         choices.files = QDir::current().absoluteFilePath(choices.files);
 
-    if (!startUp(state, ui, {}))
-        return 1;
-    const QString chosen = QFileInfo(cl.catalog).isAbsolute() ? cl.catalog : state.programDir + cl.catalog;
-    ui.fileAnswers.enqueue(QDir::cleanPath(chosen));
-    openCatalog(state, ui, {});
-    if (!state.catalogDb || state.catalogFileName != QDir::cleanPath(chosen))
-        return 1;
-    if (!catalogGuard(state, ui, NoCatalog::selectOrCreate))
+    if (openCommandCatalog(cl.catalog, state, ui) != CommandCatalog::Ready)
         return 1;
 
     Transmission transmission;

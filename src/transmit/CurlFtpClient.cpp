@@ -18,6 +18,7 @@ namespace {
 // A hostile server must not fill memory with a listing or with replies.
 constexpr qsizetype maxListingBytes = 64 * 1024 * 1024;
 constexpr qsizetype maxReplyLines = 2000;
+constexpr int pollMilliseconds = 5;
 
 void initialiseCurlOnce()
 {
@@ -434,7 +435,9 @@ private:
                 finished = true;
                 break;
             }
-            curl_multi_poll(m_multi, nullptr, 0, 1000, nullptr);
+            // Short, because a reused FTP connection can leave libcurl with nothing to wait on and no timer set until
+            // its next transfer step; the poll's own time-out is what moves it on.
+            curl_multi_poll(m_multi, nullptr, 0, pollMilliseconds, nullptr);
         }
         if (finished) {
             int left = 0;

@@ -31,6 +31,36 @@ INSTANTIATE_TEST_SUITE_P(
                       ArgsCase{{"--home=/h"}, Action::RunWindow, "/h"}, ArgsCase{{"--version"}, Action::Version, ""},
                       ArgsCase{{"--help", "--bogus"}, Action::Help, ""},
                       ArgsCase{{"--bogus"}, Action::UsageError, ""}, ArgsCase{{"--home"}, Action::UsageError, ""},
-                      ArgsCase{{"--home="}, Action::UsageError, ""}, ArgsCase{{"stray"}, Action::UsageError, ""}));
+                      ArgsCase{{"--home="}, Action::UsageError, ""}, ArgsCase{{"stray"}, Action::UsageError, ""},
+                      ArgsCase{{"transmit", "--catalog", "c.mdb", "--user", "u"}, Action::Transmit, ""},
+                      ArgsCase{{"--home", "/h", "transmit", "--home-page", "--catalog=c.mdb", "--user=u"},
+                               Action::Transmit, "/h"},
+                      ArgsCase{{"transmit", "--catalog", "c.mdb"}, Action::UsageError, ""},
+                      ArgsCase{{"transmit", "--user", "u"}, Action::UsageError, ""},
+                      ArgsCase{{"transmit", "--catalog", "c.mdb", "--user", "u", "--no-items"}, Action::UsageError, ""},
+                      ArgsCase{{"transmit", "generate"}, Action::UsageError, ""}));
+
+TEST(CommandLineTransmit, EverySwitchTicksItsBox)
+{
+    const CommandLine cl = parseCommandLine({QStringLiteral("transmit"), QStringLiteral("--catalog"),
+        QStringLiteral("c.mdb"), QStringLiteral("--user"), QStringLiteral("shop"), QStringLiteral("--home-page"),
+        QStringLiteral("--categories"), QStringLiteral("--items"), QStringLiteral("--support-files"),
+        QStringLiteral("--item-images"), QStringLiteral("--thumbs"), QStringLiteral("--sounds"),
+        QStringLiteral("--get-orders"), QStringLiteral("--changed-only"), QStringLiteral("--files"),
+        QStringLiteral("pics/*.gif")});
+    ASSERT_EQ(cl.action, Action::Transmit) << cl.error.toStdString();
+    const TransmissionChoices& c = cl.transmission;
+    EXPECT_TRUE(c.sendHomePage && c.sendCategories && c.sendItems && c.sendSupportFiles && c.sendItemImages
+        && c.sendThumbs && c.sendSounds && c.getNewOrders && c.changedOnly);
+    EXPECT_EQ(c.files, QStringLiteral("pics/*.gif"));
+    EXPECT_EQ(cl.user, QStringLiteral("shop"));
+    EXPECT_EQ(cl.catalog, QStringLiteral("c.mdb"));
+    EXPECT_FALSE(cl.createThumbs); // --thumbs of transmit is not generate's
+
+    const CommandLine none = parseCommandLine({QStringLiteral("transmit"), QStringLiteral("--catalog"),
+        QStringLiteral("c.mdb"), QStringLiteral("--user"), QStringLiteral("shop")});
+    EXPECT_FALSE(none.transmission.sendHomePage || none.transmission.getNewOrders || none.transmission.changedOnly);
+    EXPECT_TRUE(none.transmission.files.isEmpty());
+}
 
 } // namespace

@@ -38,8 +38,8 @@ sockaddr_in loopback(int port)
     return address;
 }
 
-// Whether something on port says a word within two seconds of a connection.
-bool saysHello(int port)
+// Whether something on port takes a connection and, when asked for, says a word within two seconds.
+bool answers(int port, bool greeting)
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     if (fd < 0)
@@ -49,18 +49,18 @@ bool saysHello(int port)
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
         pollfd readable {fd, POLLIN, 0};
         char byte = 0;
-        hello = ::poll(&readable, 1, 2000) == 1 && ::recv(fd, &byte, 1, 0) == 1;
+        hello = !greeting || (::poll(&readable, 1, 2000) == 1 && ::recv(fd, &byte, 1, 0) == 1);
     }
     ::close(fd);
     return hello;
 }
 
-// Waits until the server greets on port, at most the start time.
-bool greets(int port, QProcess& process)
+// Waits until the server listens on port (and greets, unless it speaks TLS first), at most the start time.
+bool listening(int port, QProcess& process, bool greeting)
 {
     const QDeadlineTimer deadline(startMilliseconds);
     while (!deadline.hasExpired() && process.state() != QProcess::NotRunning) {
-        if (saysHello(port))
+        if (answers(port, greeting))
             return true;
         QThread::msleep(50);
     }
@@ -160,7 +160,7 @@ VsftpdServer::VsftpdServer(const Tls* implicitTls)
     const QString configFile = base + QStringLiteral("vsftpd.conf");
     writeBytes(configFile, config);
     m_process.start(QStringLiteral("/usr/sbin/vsftpd"), {configFile});
-    if (!m_process.waitForStarted(startMilliseconds) || !greets(port, m_process)) {
+    if (!m_process.waitForStarted(startMilliseconds) || !listening(port, m_process, !implicitTls)) {
         m_why = QStringLiteral("vsftpd did not start: ") + QString::fromLocal8Bit(m_process.readAllStandardError())
             + QString::fromLocal8Bit(m_process.readAllStandardOutput());
         stopProcess(m_process);

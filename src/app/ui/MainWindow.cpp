@@ -21,8 +21,8 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTabWidget>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
@@ -101,7 +101,7 @@ void MainWindow::buildTabs()
     auto* host = new QWidget(this);
     host->setObjectName(QStringLiteral("tabHost"));
     setCentralWidget(host);
-    host->installEventFilter(this); // a panel docked below the tabs takes its height from them
+    host->installEventFilter(this); // a panel docked below the tabs changes their room, not the window's size
 
     m_tabs = new QTabWidget(host);
     m_tabs->setObjectName(QStringLiteral("settingsTabs"));
@@ -286,8 +286,9 @@ void MainWindow::exitProgram()
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // After the layout pass that resized it, when the docked panels have their final size too.
     if (watched == centralWidget() && event->type() == QEvent::Resize)
-        applyResizeRule();
+        QMetaObject::invokeMethod(this, &MainWindow::applyResizeRule, Qt::QueuedConnection);
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -323,20 +324,31 @@ void MainWindow::applyResizeRule()
     const int page = m_tabs->currentIndex();
     QWidget* panel = settingsPageWidget(page);
 
-    // The rule lays the tabs out in the window; a panel docked below them (the FTP replies) is not theirs.
-    const int docked = dockedBelowHeight();
     ResizeInput in;
-    in.window = twipsOf(size() - QSize(0, docked));
+    in.window = twipsOf(size());
     in.tabWidthRatio = m_state.tabWidthRatio;
     in.shownPage = page;
     if (panel)
         in.panel = twipsOf(panel->size());
-    const ResizeLayout out = resizeLayout(in);
+    ResizeLayout out = resizeLayout(in);
 
     if (out.windowSnapped) {
         // The resize this causes comes back here with the window at its minimum.
-        resize(Twips::toPixelsAtLeast(out.window.width()), Twips::toPixelsAtLeast(out.window.height()) + docked);
+        resize(Twips::toPixelsAtLeast(out.window.width()), Twips::toPixelsAtLeast(out.window.height()));
         return;
+    }
+    if (const int docked = dockedBelowHeight()) {
+        // A panel docked below the tabs (the FTP replies) takes its height from them; the window does not grow.
+        in.window.rheight() -= Twips::fromPixels(docked);
+        out = resizeLayout(in);
+        const int excess = out.window.height() - in.window.height(); // what the minimum would add
+        out.tabArea.rheight() -= excess;
+        if (out.tree)
+            out.tree->rheight() -= excess;
+        if (out.stopButton)
+            out.stopButton->ry() -= excess / 2;
+        if (out.panel)
+            out.panel->setY(std::max(0, out.panel->y() - excess / 2));
     }
     m_tabs->resize(pixelsOf(out.tabArea));
     if (out.tree && panel)

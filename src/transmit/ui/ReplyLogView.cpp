@@ -31,3 +31,9 @@ void ReplyLogView::refresh()
         setPlainText(m_log.text());
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
+
+QSize ReplyLogView::sizeHint() const
+{
+    const QSize wide = QPlainTextEdit::sizeHint();
+    return {wide.width(), fontMetrics().lineSpacing() * 6 + 2 * frameWidth() + 8};
+}

@@ -17,6 +17,8 @@ public:
     void logChanged();
     // Brings the view up to date now.
     void refresh();
+    // A few lines high: the panel shows the latest replies and leaves the room to the settings tabs.
+    QSize sizeHint() const override;
 
 private:
     const ReplyLog& m_log;
