@@ -64,7 +64,10 @@ CommandLine parseCommandLine(const QStringList& arguments)
         return cl;
     };
     bool generate = false;
+    bool thumbs = false;
+    bool repair = false;
     bool transmit = false;
+    const auto noCommandYet = [&] { return !generate && !thumbs && !repair && !transmit; };
     bool targetGiven = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
@@ -79,11 +82,15 @@ CommandLine parseCommandLine(const QStringList& arguments)
             if (!error.isEmpty())
                 return usageError(error);
             cl.home = value;
-        } else if (arg == QLatin1String("generate") && !generate && !transmit) {
+        } else if (arg == QLatin1String("generate") && noCommandYet()) {
             generate = true;
-        } else if (arg == QLatin1String("transmit") && !generate && !transmit) {
+        } else if (arg == QLatin1String("thumbs") && noCommandYet()) {
+            thumbs = true;
+        } else if (arg == QLatin1String("repair") && noCommandYet()) {
+            repair = true;
+        } else if (arg == QLatin1String("transmit") && noCommandYet()) {
             transmit = true;
-        } else if ((generate || transmit) && optionValue(arguments, i, QStringLiteral("--catalog"), &value, &error)) {
+        } else if (!noCommandYet() && optionValue(arguments, i, QStringLiteral("--catalog"), &value, &error)) {
             if (!error.isEmpty())
                 return usageError(error);
             cl.catalog = value;
@@ -127,6 +134,16 @@ CommandLine parseCommandLine(const QStringList& arguments)
             return usageError(QStringLiteral("generate needs --target local|www"));
         cl.action = CommandLine::Action::Generate;
     }
+    if (thumbs && cl.action == CommandLine::Action::RunWindow) {
+        if (cl.catalog.isEmpty())
+            return usageError(QStringLiteral("thumbs needs --catalog FILE"));
+        cl.action = CommandLine::Action::Thumbs;
+    }
+    if (repair && cl.action == CommandLine::Action::RunWindow) {
+        if (cl.catalog.isEmpty())
+            return usageError(QStringLiteral("repair needs --catalog FILE"));
+        cl.action = CommandLine::Action::Repair;
+    }
     if (transmit && cl.action == CommandLine::Action::RunWindow) {
         if (cl.catalog.isEmpty())
             return usageError(QStringLiteral("transmit needs --catalog FILE"));
@@ -143,6 +160,8 @@ QString usageText()
         "Usage: vendra [--home DIR]\n"
         "       vendra [--home DIR] generate --catalog FILE --target local|www\n"
         "              [--items-without-images yes|no] [--no-items] [--no-categories] [--thumbs]\n"
+        "       vendra [--home DIR] thumbs --catalog FILE\n"
+        "       vendra [--home DIR] repair --catalog FILE\n"
         "       vendra [--home DIR] transmit --catalog FILE --user ID [--home-page] [--categories] [--items]\n"
         "              [--support-files] [--item-images] [--thumbs] [--sounds] [--files PATH-OR-PATTERN]\n"
         "              [--get-orders] [--changed-only]\n"
@@ -162,8 +181,18 @@ QString usageText()
         "  --items-without-images yes|no  whether items whose picture is missing get pages (default yes)\n"
         "  --no-items, --no-categories  leave out the item pages or the category pages\n"
         "  --thumbs                     make the thumbnails first\n"
-        "Messages go to standard error, one line each; status texts begin with \"status: \".\n"
         "Exit status: 0 site created, 1 stopped or refused, 2 usage error or a catalog file that cannot be opened.\n"
+        "\n"
+        "thumbs: makes the thumbnails of the item pictures without a window, as \"Create Thumb Nails\" does; a\n"
+        "thumbnail newer than its picture and of the right size is kept.\n"
+        "  --catalog FILE               the catalog file (a relative name is taken in the program directory)\n"
+        "Exit status: 0 the run ended, 1 refused (invalid paths), 2 usage error or a catalog file that cannot be\n"
+        "opened.\n"
+        "\n"
+        "repair: rebuilds a damaged catalog file, as \"Repair Catalog File\" does, without a window or a question.\n"
+        "  --catalog FILE               the catalog file (a relative name is taken in the program directory);\n"
+        "                               the damaged original is kept beside it as FILE.bak\n"
+        "Exit status: 0 repaired, 1 not repaired, 2 usage error.\n"
         "\n"
         "transmit: logs in to the catalogue's FTP URL and sends to its FTP DIR, as \"Catalog Transmissions\" does.\n"
         "  --catalog FILE        the catalog file (a relative name is taken in the program directory)\n"
@@ -174,6 +203,8 @@ QString usageText()
         "  --files PATH-OR-PATTERN  send these files first (the last part may hold * and ?)\n"
         "  --get-orders          then fetch the new order files into the program directory\n"
         "  --changed-only        pass over files whose size and content the host was last sent\n"
-        "Messages, status texts (\"status: \") and the server's replies (\"reply: \") go to standard error.\n"
-        "Exit status: 0 sent (or orders fetched), 1 any failure, 2 usage error.\n");
+        "The server's replies are printed as lines beginning \"reply: \".\n"
+        "Exit status: 0 sent (or orders fetched), 1 any failure, 2 usage error.\n"
+        "\n"
+        "Messages go to standard error, one line each; status texts begin with \"status: \".\n");
 }

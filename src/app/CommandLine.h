@@ -7,12 +7,12 @@
 // What the command line asks for. Parsing is kept apart from running so usage errors are tested alone.
 struct CommandLine
 {
-    enum class Action { RunWindow, Version, Help, Generate, Transmit, UsageError };
+    enum class Action { RunWindow, Version, Help, Generate, Thumbs, Repair, Transmit, UsageError };
     Action action = Action::RunWindow;
     QString home;
     QString error; // for UsageError
 
-    // generate and transmit
+    // generate, thumbs, repair and transmit
     QString catalog;
 
     // generate

@@ -4,6 +4,8 @@
 #include "app/InstallList.h"
 #include "app/Interaction.h"
 #include "app/Startup.h"
+#include "store/CatalogSchema.h"
+#include "store/FileCopy.h"
 #include "store/Tables.h"
 #include "text/TextHelpers.h"
 
@@ -26,7 +28,7 @@ QString sep(const char* relative)
 void openDemoCatalog(AppState& state)
 {
     try {
-        state.catalogDb = Database::open(state.programDir + demoCatalogFile, {QStringLiteral("company profile")});
+        state.catalogDb = openCatalogFile(state.programDir + demoCatalogFile);
     } catch (const DatabaseError&) {
         state.catalogDb.reset();
         return;
@@ -69,10 +71,12 @@ void createFolders(const AppState& state)
         QDir().mkdir(demo + sep(folder));
 }
 
-void copyInstallFiles(const AppState& state, const QByteArray& list)
+// Copies every file of the install list; returns the copies that failed, one line each with the system's reason.
+QStringList copyInstallFiles(const AppState& state, const QByteArray& list)
 {
     const QString appBase = state.programDir.chopped(1);
     const QString demoBase = state.programDir + state.newCatalogName;
+    QStringList failed;
     for (const InstallRecord& record : parseInstallList(list)) {
         if (record.source.isEmpty() || record.destination.isEmpty())
             continue;
@@ -81,11 +85,11 @@ void copyInstallFiles(const AppState& state, const QByteArray& list)
             source = state.programDir + source;
         const QString target = (record.baseSelector == QLatin1String("appdir") ? appBase : demoBase)
             + QString(record.destination).replace(u'\\', pathSeparator);
-        if (!QFileInfo(source).isFile())
-            continue;
-        QFile::remove(target);
-        QFile::copy(source, target);
+        QString reason;
+        if (!copyFileReplacing(source, target, &reason))
+            failed << target + QStringLiteral(" (") + reason + u')';
     }
+    return failed;
 }
 
 } // namespace
@@ -134,7 +138,7 @@ bool runFirstRunSetup(AppState& state, Interaction& ui, const StartupHooks& hook
     state.newCatalogName = QStringLiteral("demo");
     openDemoCatalog(state);
     createFolders(state);
-    copyInstallFiles(state, list);
+    const QStringList failedCopies = copyInstallFiles(state, list);
     state.catalogReady = true;
     // A demo catalogue that cannot be opened leaves no catalogue in use rather than one every command trips on.
     if (!state.catalogDb) {
@@ -143,10 +147,16 @@ bool runFirstRunSetup(AppState& state, Interaction& ui, const StartupHooks& hook
     }
     fixSchemeStyleSheetPaths(state);
 
-    QFile::remove(state.programDir + installListName);
+    // 1st.dat marks the set-up as not done: it goes only once every file is in place.
+    if (failedCopies.isEmpty())
+        QFile::remove(state.programDir + installListName);
     if (hooks.closeWelcome)
         hooks.closeWelcome();
     ui.busy(false);
-    ui.info(QStringLiteral("CONGRATULATIONS! YOU ARE NOW READY TO USE VENDRA!"));
+    if (failedCopies.isEmpty())
+        ui.info(QStringLiteral("CONGRATULATIONS! YOU ARE NOW READY TO USE VENDRA!"));
+    else
+        ui.info(QStringLiteral("VENDRA could not install these files:\n") + failedCopies.join(u'\n')
+            + QStringLiteral("\nThe set-up will be tried again the next time VENDRA starts."));
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 struct AppState;
 struct CommandLine;
 class CliInteraction;
@@ -8,3 +10,8 @@ class CliInteraction;
 // generation without a window. Returns the exit status: 0 site created, 1 stopped or refused, 2 a catalog file
 // that cannot be opened. state.programDir must be set and seeded.
 int runGenerateCommand(const CommandLine& cl, AppState& state, CliInteraction& ui);
+
+// What the commands without a window share: starts as the program does, opens the catalogue as "Open Catalog"
+// does and runs the catalogue guard. Returns 0 when the catalogue is open with valid paths, else the exit status
+// (1 refused, 2 a catalog file that cannot be opened).
+int openCommandCatalog(const QString& catalog, AppState& state, CliInteraction& ui);

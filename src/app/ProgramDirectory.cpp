@@ -1,5 +1,6 @@
 #include "app/ProgramDirectory.h"
 
+#include "store/FileCopy.h"
 #include "text/TextHelpers.h"
 
 #include <QDir>
@@ -20,9 +21,14 @@ QString withSeparator(const QString& dir)
     return d.endsWith(pathSeparator) ? d : d + pathSeparator;
 }
 
+// Lies in the program directory while it is being filled: a filling that was stopped half-way is done again.
+const QString fillingMarker = QStringLiteral(".vendra-filling");
+
 bool copyTree(const QString& from, const QString& to, QString* error)
 {
-    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    // System entries too: a broken link in the shipped data is a copy that fails, not one left out unnoticed.
+    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+        QDirIterator::Subdirectories);
     const QDir source(from);
     while (it.hasNext()) {
         const QString path = it.next();
@@ -34,9 +40,9 @@ bool copyTree(const QString& from, const QString& to, QString* error)
             }
         } else {
             QDir().mkpath(QFileInfo(target).absolutePath());
-            QFile::remove(target);
-            if (!QFile::copy(path, target)) {
-                *error = QStringLiteral("Cannot copy %1 to %2").arg(path, target);
+            QString reason;
+            if (!copyFileReplacing(path, target, &reason)) {
+                *error = QStringLiteral("Cannot copy %1 to %2: %3").arg(path, target, reason);
                 return false;
             }
             QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner);
@@ -73,8 +79,10 @@ QString findShippedData(const QString& executableDir)
 
 bool seedProgramDir(const QString& dir, const QString& shippedDir, QString* error)
 {
-    QDir target(dir);
-    if (target.exists() && !target.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+    const QDir target(dir);
+    const QString marker = withSeparator(dir) + fillingMarker;
+    if (target.exists() && !target.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+        && !QFileInfo::exists(marker))
         return true;
     if (shippedDir.isEmpty()) {
         *error = QStringLiteral("The program data that VENDRA ships with cannot be found.");
@@ -84,5 +92,15 @@ bool seedProgramDir(const QString& dir, const QString& shippedDir, QString* erro
         *error = QStringLiteral("Cannot create the program directory %1").arg(dir);
         return false;
     }
-    return copyTree(shippedDir, withSeparator(dir), error);
+    // The marker goes in first and out last, each step on disk before the next.
+    QString reason;
+    if (!writeFileReplacing(marker, QByteArray(), &reason)) {
+        *error = QStringLiteral("Cannot write in the program directory %1: %2").arg(dir, reason);
+        return false;
+    }
+    if (!copyTree(shippedDir, withSeparator(dir), error))
+        return false;
+    QFile::remove(marker);
+    flushFolder(dir);
+    return true;
 }

@@ -9,5 +9,6 @@ QString resolveProgramDir(const QString& homeOption);
 // prefix's share folder. Empty when neither holds config.mdb.
 QString findShippedData(const QString& executableDir);
 
-// Copies the shipped data into dir when dir does not exist or is empty. Returns false with a reason on failure.
+// Copies the shipped data into dir when dir does not exist or is empty, or when an earlier copy into it was stopped
+// half-way. Returns false with a reason on failure; the next call then copies again.
 bool seedProgramDir(const QString& dir, const QString& shippedDir, QString* error);

@@ -2,8 +2,8 @@
 
 #include "app/AppState.h"
 #include "app/CliInteraction.h"
-#include "app/CommandCatalog.h"
 #include "app/CommandLine.h"
+#include "app/GenerateCommand.h"
 #include "transmit/Transmission.h"
 
 #include <QDir>
@@ -30,7 +30,7 @@ int runTransmitCommand(const CommandLine& cl, AppState& state, CliInteraction& u
     if (!choices.files.isEmpty())
         choices.files = QDir::current().absoluteFilePath(choices.files);
 
-    if (openCommandCatalog(cl.catalog, state, ui) != CommandCatalog::Ready)
+    if (openCommandCatalog(cl.catalog, state, ui) != 0)
         return 1;
 
     Transmission transmission;

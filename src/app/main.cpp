@@ -3,11 +3,16 @@
 #include "app/CommandLine.h"
 #include "app/GenerateCommand.h"
 #include "app/ProgramDirectory.h"
+#include "app/RepairCommand.h"
 #include "app/Startup.h"
+#include "app/ThumbsCommand.h"
 #include "app/TransmitCommand.h"
 #include "app/ui/CatalogCommands.h"
+#include "app/ui/DesignCommands.h"
 #include "app/ui/GenerationCommands.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/ReportCommands.h"
+#include "app/ui/ThumbnailCommands.h"
 #include "app/ui/TransmissionCommands.h"
 #include "settings/ui/SettingsPages.h"
 
@@ -51,6 +56,8 @@ int main(int argc, char** argv)
         return 2;
     case CommandLine::Action::RunWindow:
     case CommandLine::Action::Generate:
+    case CommandLine::Action::Thumbs:
+    case CommandLine::Action::Repair:
     case CommandLine::Action::Transmit:
         break;
     }
@@ -63,13 +70,19 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    if (cl.action == CommandLine::Action::Generate) {
+    if (cl.action == CommandLine::Action::Repair) {
+        QCoreApplication app(argc, argv);
+        CliInteraction ui;
+        return runRepairCommand(cl, state, ui);
+    }
+    if (cl.action == CommandLine::Action::Generate || cl.action == CommandLine::Action::Thumbs) {
         // Fonts and images need a GUI application, but no window is shown.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
         CliInteraction ui;
-        return runGenerateCommand(cl, state, ui);
+        return cl.action == CommandLine::Action::Thumbs ? runThumbsCommand(cl, state, ui)
+                                                        : runGenerateCommand(cl, state, ui);
     }
 
     if (cl.action == CommandLine::Action::Transmit) {
@@ -86,7 +99,9 @@ int main(int argc, char** argv)
     CatalogHooks catalogHooks;
     catalogHooks.showPaths = [&] { showCatalogPaths(window); };
     installCatalogCommands(window, state, catalogHooks);
-    installGenerationCommands(window, state, catalogHooks.refreshTree, {});
+    installGenerationCommands(window, state, catalogHooks.refreshTree, installThumbnailCommands(window, state));
+    installDesignCommands(window, state, &window.imageChooser());
+    installReportCommands(window, state);
     installTransmissionCommands(window, state);
 
     StartupHooks hooks;

@@ -1,6 +1,5 @@
 #include "app/AppState.h"
 #include "app/Interaction.h"
-#include "generator/PageFile.h"
 #include "generator/SharedForms.h"
 #include "generator/SiteWriter.h"
 
@@ -63,22 +62,27 @@ void SiteWriter::writeCategoryPages()
         const Category& c = all[done];
         writeCategoryPages(c, m_map.hasSubCategories(c.name));
     }
+    flushPages();
     m_ui.progress(done, int(all.size()));
 }
 
 void SiteWriter::writeParentCategoryPages(const Category& category)
 {
     writeCategoryPages(category, true);
+    flushPages();
 }
 
 void SiteWriter::writeLeafCategoryPages(const Category& category)
 {
     writeCategoryPages(category, false);
+    flushPages();
 }
 
 void SiteWriter::writeCategoryPages(const Category& c, bool hasSubCategories)
 {
     if (m_pacer.due()) {
+        if (!pagesOnDisk())
+            return;
         showProgress(QStringLiteral("Creating Sub Category: ") + c.name, c.pointer, m_map.categoryCount());
         if (!running())
             return;
@@ -93,7 +97,7 @@ void SiteWriter::writeCategoryPages(const Category& c, bool hasSubCategories)
     if (!c.description.isEmpty()) {
         const QString& sheet = orFallback(c.catStyleSheet, g.scheme.categoryStyleSheet);
         CategoryBodyTokens tokens(g, c, hasSubCategories);
-        if (!expandStyleSheet(m_sheets, sheet, g.htmlDir, QStringLiteral("subp%1.htm").arg(c.pointer), tokens)) {
+        if (!expandPage(sheet, QStringLiteral("subp%1.htm").arg(c.pointer), tokens)) {
             if (hasSubCategories) {
                 m_ui.info(styleSheetNotFoundPrefix + sheet);
                 m_state.generationRunning = false;
@@ -103,7 +107,7 @@ void SiteWriter::writeCategoryPages(const Category& c, bool hasSubCategories)
             return;
         }
     }
-    writePageFile(g.htmlDir + row.listPage, listPage(c, row, hasSubCategories));
+    writePage(row.listPage, listPage(c, row, hasSubCategories));
 }
 
 QByteArray SiteWriter::listPage(const Category& c, const CategoryPage& row, bool hasSubCategories)

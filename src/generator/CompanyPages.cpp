@@ -1,9 +1,9 @@
 #include "app/AppState.h"
-#include "app/Interaction.h"
 #include "app/BusyPointer.h"
-#include "generator/PageFile.h"
+#include "app/Interaction.h"
 #include "generator/SharedForms.h"
 #include "generator/SiteWriter.h"
+#include "text/FileNames.h"
 
 namespace {
 
@@ -52,19 +52,22 @@ void SiteWriter::writeCompanyInfoPage()
     BusyPointer busy(m_ui);
     const GenerationContext& g = m_state.generation;
     CompanyPageTokens tokens(g, BackSpelling::Upper, false);
-    if (!expandStyleSheet(m_sheets, g.scheme.coinfoStyleSheet, g.htmlDir, QStringLiteral("coinfo.htm"), tokens)) {
+    if (!expandPage(g.scheme.coinfoStyleSheet, QStringLiteral("coinfo.htm"), tokens)) {
         m_ui.info(styleSheetNotFoundMessage);
         return;
     }
-    m_ui.status(QStringLiteral("Company Info Page created."));
+    if (flushPages())
+        m_ui.status(QStringLiteral("Company Info Page created."));
 }
 
 void SiteWriter::writeSearchData()
 {
+    // Two lines per category for the site's search: a line break stored in a name is written as a blank.
     QByteArray data;
     for (const CategoryPage& row : m_map.categoryPages())
-        data += row.name.toUtf8() + "\r\n" + row.framePage.toUtf8() + "\r\n";
-    writePageFile(m_state.generation.htmlDir + QStringLiteral("search.dat"), data);
+        data += onOneLine(row.name).toUtf8() + "\r\n" + row.framePage.toUtf8() + "\r\n";
+    writePage(QStringLiteral("search.dat"), data);
+    flushPages();
 }
 
 void SiteWriter::writeSearchPage()
@@ -73,9 +76,10 @@ void SiteWriter::writeSearchPage()
     const GenerationContext& g = m_state.generation;
     const QString sheet = m_state.programDir + QStringLiteral("styles/search/search.sty");
     CompanyPageTokens tokens(g, BackSpelling::SearchPage, true);
-    if (!expandStyleSheet(m_sheets, sheet, g.htmlDir, QStringLiteral("search.htm"), tokens)) {
+    if (!expandPage(sheet, QStringLiteral("search.htm"), tokens)) {
         m_ui.info(styleSheetNotFoundMessage);
         return;
     }
-    m_ui.status(QStringLiteral("Search Page created."));
+    if (flushPages())
+        m_ui.status(QStringLiteral("Search Page created."));
 }

@@ -59,7 +59,7 @@ bool SiteWriter::writeFramingPage(const QString& styleSheet, const QString& page
 {
     const GenerationContext& g = m_state.generation;
     FramingTokens tokens(g, toolbarPage, selectionsPage, bodyPage);
-    if (expandStyleSheet(m_sheets, styleSheet, g.htmlDir, pageName, tokens))
+    if (expandPage(styleSheet, pageName, tokens))
         return true;
     m_ui.info(styleSheetNotFoundMessage);
     return false;

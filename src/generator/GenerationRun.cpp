@@ -8,8 +8,10 @@
 #include "generator/SiteWriter.h"
 #include "store/CartDataFiles.h"
 #include "store/Tables.h"
+#include "text/FileNames.h"
 
 #include <QUrl>
+#include <optional>
 
 namespace {
 
@@ -57,39 +59,46 @@ void chooseGenerationTarget(
                 profile = rows.first();
         } catch (const DatabaseError&) { }
     }
+    // A folder stored without its final separator (by an older program, or by hand) is still the folder.
     if (choices.target == GenerationTarget::Www) {
         g.linkPrefix = profile.text(QStringLiteral("WWW location")) + u'/';
         g.cgirunPath = profile.text(QStringLiteral("cgirun path"));
         g.scriptPath = profile.text(QStringLiteral("script path"));
         g.imagePrefix = g.linkPrefix + profile.text(QStringLiteral("image path"));
-        g.htmlDir = profile.text(QStringLiteral("WWW HTML path"));
+        g.htmlDir = withFinalSeparator(profile.text(QStringLiteral("WWW HTML path")));
     } else {
-        g.imagePrefix = localFileAddress(profile.text(QStringLiteral("Local image path")));
-        g.htmlDir = profile.text(QStringLiteral("Local HTML path"));
+        g.imagePrefix = localFileAddress(withFinalSeparator(profile.text(QStringLiteral("Local image path"))));
+        g.htmlDir = withFinalSeparator(profile.text(QStringLiteral("Local HTML path")));
         g.linkPrefix.clear();
     }
 }
 
-GenerationOutcome runGeneration(
+namespace {
+
+// The run once it has a catalogue: empty when it was refused before writing anything, otherwise whether it went on
+// to its end.
+std::optional<bool> writeSite(
     AppState& state, Interaction& ui, const GenerationChoices& choices, const GenerationHooks& hooks)
 {
-    if (state.catalogFileName.isEmpty() || !state.catalogDb) {
-        ui.info(NoCatalog::selectFirst);
-        return GenerationOutcome::Refused;
-    }
-    BusyPointer busy(ui);
     loadGenerationContext(state, ui);
     if (!companyInformationComplete(state.generation)) {
         showStop(hooks, false);
         ui.info(companyInformationMissingMessage);
-        return GenerationOutcome::Refused;
+        return std::nullopt;
+    }
+    // The entry page is written into the site's folder under this name: a path would write anywhere.
+    if (!isPlainFileName(state.startFile)) {
+        showStop(hooks, false);
+        ui.info(
+            startFileNameProblem(state.startFile) + QStringLiteral("\nCorrect it on the Company Information page."));
+        return std::nullopt;
     }
 
     PageMap& map = state.pageMap;
     map.buildItemPages(state);
     if (rowCount(*state.catalogDb, QStringLiteral("Categories")) == 0) {
         showStop(hooks, false);
-        return GenerationOutcome::Refused;
+        return std::nullopt;
     }
     map.buildCategoryPages(state);
 
@@ -114,8 +123,33 @@ GenerationOutcome runGeneration(
         if (state.generationRunning)
             step();
     }
+    writer.flushPages();
+    return state.generationRunning;
+}
 
-    const bool created = state.generationRunning;
+} // namespace
+
+GenerationOutcome runGeneration(
+    AppState& state, Interaction& ui, const GenerationChoices& choices, const GenerationHooks& hooks)
+{
+    if (state.catalogFileName.isEmpty() || !state.catalogDb) {
+        ui.info(NoCatalog::selectFirst);
+        return GenerationOutcome::Refused;
+    }
+    BusyPointer busy(ui);
+    std::optional<bool> written;
+    try {
+        written = writeSite(state, ui, choices, hooks);
+    } catch (const DatabaseError& error) {
+        // A file whose list of tables reads opens as a catalogue; a damaged page shows only when it is read.
+        ui.info(damagedCatalogMessage(error.text()));
+        state.generationRunning = false;
+        written = false;
+    }
+    if (!written)
+        return GenerationOutcome::Refused;
+
+    const bool created = *written;
     if (created) {
         ui.status(QStringLiteral("Site Created!"));
         ui.beep();

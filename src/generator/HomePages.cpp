@@ -1,9 +1,8 @@
 #include "app/AppState.h"
-#include "app/Interaction.h"
 #include "app/BusyPointer.h"
+#include "app/Interaction.h"
 #include "generator/Description.h"
 #include "generator/LoadGenerationContext.h"
-#include "generator/PageFile.h"
 #include "generator/SharedForms.h"
 #include "generator/SiteWriter.h"
 #include "store/Tables.h"
@@ -103,8 +102,9 @@ void SiteWriter::writeHomePages()
 
     HomeBodyTokens tokens(g, fields, m_map);
     const QString& bodySheet = orFallback(g.scheme.homeStyleSheet, g.scheme.categoryStyleSheet);
-    if (!expandStyleSheet(m_sheets, bodySheet, g.htmlDir, homeBody, tokens)) {
+    if (!expandPage(bodySheet, homeBody, tokens)) {
         m_ui.info(styleSheetNotFoundMessage);
+        flushPages();
         return;
     }
 
@@ -129,6 +129,7 @@ void SiteWriter::writeHomePages()
     }
     page += creditLine(g);
     page += "</HTML>\r\n";
-    writePageFile(g.htmlDir + home, page);
-    m_ui.status(QStringLiteral("HOME PAGE created."));
+    writePage(home, page);
+    if (flushPages())
+        m_ui.status(QStringLiteral("HOME PAGE created."));
 }

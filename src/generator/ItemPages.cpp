@@ -1,8 +1,6 @@
 #include "app/AppState.h"
 #include "app/Interaction.h"
 #include "generator/ChoiceList.h"
-#include "generator/PageFile.h"
-#include "generator/PageWriteQueue.h"
 #include "generator/SharedForms.h"
 #include "generator/SiteWriter.h"
 #include "text/TextHelpers.h"
@@ -184,7 +182,6 @@ void SiteWriter::writeItemPages()
     int done = 0;
     QByteArray page;
     m_pacer.restart();
-    PageWriteQueue files;
     forEachPageItem(*m_state.catalogDb, [&](const PageItem& item) {
         if (!running())
             return false;
@@ -192,7 +189,8 @@ void SiteWriter::writeItemPages()
             return true;
         if (m_pacer.due()) {
             // What the window reports as done is on disk, and a STOP pressed now keeps exactly that.
-            files.finish();
+            if (!pagesOnDisk())
+                return false;
             showProgress(QStringLiteral("Creating Item: ") + item.name, done, total);
             if (!running())
                 return false;
@@ -210,10 +208,10 @@ void SiteWriter::writeItemPages()
         tokens.setItem(item, form, returnToParent);
         page.resize(0);
         expandInto(*sheet, tokens, page);
-        files.write(g.htmlDir + m_map.itemPages()[item.pointer].page, page);
+        writePage(m_map.itemPages()[item.pointer].page, page);
         ++done;
         return true;
     });
-    files.finish();
+    flushPages();
     m_ui.progress(done, total);
 }

@@ -3,7 +3,6 @@
 #include "app/AppState.h"
 #include "generator/SiteRows.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -27,20 +26,19 @@ struct ItemKey
 
 QList<ItemKey> readItemKeys(Database& db)
 {
-    QSqlQuery q
-        = db.run(QStringLiteral("SELECT rowid, \"item number\", \"image\", \"pointer\" FROM \"Items\" ORDER BY rowid"));
+    QSqlQuery q = db.run(QStringLiteral("SELECT rowid, [item number], [image], [pointer] FROM [Items] ORDER BY rowid"));
     QList<ItemKey> keys;
     while (q.next())
         keys.append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toInt()});
+    throwIfReadFailed(q);
     return keys;
 }
 
-bool imageOpens(const QString& path)
+// Whether the picture is there to be read, found without opening it: a pipe named as a picture would hold the run.
+bool imageReadable(const QString& path)
 {
-    if (QFileInfo(path).isDir())
-        return false;
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly);
+    const QFileInfo info(path);
+    return info.isFile() && info.isReadable();
 }
 
 } // namespace
@@ -54,7 +52,7 @@ void PageMap::buildItemPages(AppState& state)
     QList<PointerUpdate> updates;
     for (const ItemKey& item : readItemKeys(*state.catalogDb)) {
         int pointer = 0;
-        if (everyItem || imageOpens(imageDir + item.image)) {
+        if (everyItem || imageReadable(imageDir + item.image)) {
             pointer = itemPageCount();
             const bool first = !m_itemRows.contains(item.number);
             m_itemPages.append({item.number, numbered("item", pointer)});

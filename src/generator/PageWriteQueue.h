@@ -1,16 +1,28 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
+
+// A page that could not be written, and the system's reason.
+struct PageWriteFailure
+{
+    QString path;
+    QString reason;
+};
 
 // Writes pages on a second thread while the run builds the next ones: building a page is user time and writing
 // it is file-system time, and a run of thousands of pages spends about as much in each. Pages are written in
-// the order given, each through writePageFile; finish() returns once every page handed over is on disk.
+// the order given, each through PendingPage, in batches that share one wait for the disk. finish() returns once
+// every page handed over is on disk under its name. After a page that cannot be written no further page is.
+// The folders' new names are flushed when asked for (a name lost to a power cut leaves a page missing, never
+// one half written), which a run does after each kind of page rather than after every batch.
 class PageWriteQueue
 {
 public:
@@ -21,15 +33,21 @@ public:
 
     // Blocks while too many pages wait, so memory stays bounded.
     void write(QString path, QByteArray bytes);
-    void finish();
+    // False when a page could not be written (see failure()). With flushFolders, the names given so far are
+    // flushed to disk as well.
+    bool finish(bool flushFolders = false);
+    std::optional<PageWriteFailure> failure();
 
 private:
     void run();
+    void writeBatch(std::deque<std::pair<QString, QByteArray>>& batch);
 
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<std::pair<QString, QByteArray>> m_pages;
     bool m_writing = false;
     bool m_stopping = false;
+    std::optional<PageWriteFailure> m_failure;
+    QSet<QString> m_namedFolders; // with names not yet flushed
     std::thread m_thread;
 };

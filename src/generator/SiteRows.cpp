@@ -18,9 +18,9 @@ QString textAt(const QSqlQuery& q, int column)
 void forEachPageItem(Database& db, const std::function<bool(const PageItem&)>& visit)
 {
     QSqlQuery q = db.run(QStringLiteral(
-        "SELECT rowid, \"item number\", \"category\", \"item name\", \"item description\", \"image\", \"sound file\", "
-        "\"style sheet\", \"UDF1\", \"UDF2\", \"UDF3\", \"UDF4\", \"UDF5\", \"sale price\", \"retail\", "
-        "\"ship class\", \"pointer\" FROM \"Items\" ORDER BY rowid"));
+        "SELECT rowid, [item number], [category], [item name], [item description], [image], [sound file], "
+        "[style sheet], [UDF1], [UDF2], [UDF3], [UDF4], [UDF5], [sale price], [retail], "
+        "[ship class], [pointer] FROM [Items] ORDER BY rowid"));
     PageItem item;
     while (q.next()) {
         item.rowid = q.value(0).toLongLong();
@@ -40,15 +40,17 @@ void forEachPageItem(Database& db, const std::function<bool(const PageItem&)>& v
         if (!visit(item))
             return;
     }
+    throwIfReadFailed(q);
 }
 
 QList<ListItem> readListItems(Database& db)
 {
-    QSqlQuery q = db.run(
-        QStringLiteral("SELECT \"item number\", \"category\", \"image\", \"pointer\" FROM \"Items\" ORDER BY rowid"));
+    QSqlQuery q
+        = db.run(QStringLiteral("SELECT [item number], [category], [image], [pointer] FROM [Items] ORDER BY rowid"));
     QList<ListItem> items;
     while (q.next())
         items.append({textAt(q, 0), textAt(q, 1), textAt(q, 2), q.value(3).toInt()});
+    throwIfReadFailed(q);
     return items;
 }
 
@@ -68,7 +70,7 @@ bool writePointers(Database& db, const QString& table, const QList<PointerUpdate
         db.transaction([&] {
             // One statement prepared once: a first run over a large catalogue changes every row.
             QSqlQuery update = db.prepare(QStringLiteral("UPDATE ") + quoteIdentifier(table)
-                + QStringLiteral(" SET \"pointer\" = ? WHERE rowid = ?"));
+                + QStringLiteral(" SET [pointer] = ? WHERE rowid = ?"));
             for (const PointerUpdate& u : updates)
                 db.execPrepared(update, {u.pointer, u.rowid});
         });

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/Interaction.h"
+#include "store/FileCopy.h"
 
 SiteWriter::SiteWriter(AppState& state, Interaction& ui, const PageMap& pageMap)
     : m_state(state)
@@ -58,4 +59,38 @@ void SiteWriter::showProgress(const QString& statusText, int done, int total)
     m_ui.status(statusText);
     m_ui.progress(done, total);
     m_ui.pumpEvents();
+}
+
+void SiteWriter::writePage(const QString& pageName, QByteArray bytes)
+{
+    m_files.write(m_state.generation.htmlDir + pageName, std::move(bytes));
+}
+
+bool SiteWriter::expandPage(const QString& styleSheet, const QString& pageName, TokenSource& tokens)
+{
+    const CompiledStyleSheet* sheet = m_sheets.get(styleSheet);
+    if (!sheet)
+        return false;
+    QByteArray page;
+    expandInto(*sheet, tokens, page);
+    writePage(pageName, std::move(page));
+    return true;
+}
+
+bool SiteWriter::flushPages()
+{
+    return pagesOnDisk(true);
+}
+
+bool SiteWriter::pagesOnDisk(bool withFolders)
+{
+    if (m_files.finish(withFolders))
+        return true;
+    if (!m_writeFailureReported) {
+        m_writeFailureReported = true;
+        const std::optional<PageWriteFailure> failure = m_files.failure();
+        m_ui.info(cannotWriteMessage(failure->path, failure->reason));
+    }
+    m_state.generationRunning = false;
+    return false;
 }

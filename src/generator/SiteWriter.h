@@ -1,6 +1,7 @@
 #pragma once
 
 #include "generator/PageMap.h"
+#include "generator/PageWriteQueue.h"
 #include "generator/RunPacer.h"
 #include "generator/SiteRows.h"
 #include "generator/StyleSheet.h"
@@ -24,12 +25,13 @@ inline const QString styleSheetNotFoundPrefix = QStringLiteral("Style Sheet not 
 //     (cart data files) writeSearchData(); writeSearchPage();
 //
 // each only while state.generationRunning is true. Every page is built in memory and goes into
-// state.generation.htmlDir by writePageFile. The catalogue's rows are read once, on first need, and each style
-// sheet is parsed once.
+// state.generation.htmlDir through one PageWriteQueue; each writer returns once its pages are on disk. The
+// catalogue's rows are read once, on first need, and each style sheet is parsed once.
 // Writers that loop over pages check generationRunning between pages, and every 50 pages or 50 ms let window
 // events run, show their status text and report progress(done, total). A missing style sheet is reported as
 // the writer's own rule says; the item writer, the toolbar and a category with sub-categories clear
-// generationRunning for it.
+// generationRunning for it. A page that cannot be written is reported with its name and the system's reason and
+// clears generationRunning: the run ends as "Aborted!".
 class SiteWriter
 {
 public:
@@ -49,11 +51,22 @@ public:
     void writeSearchData();
     void writeSearchPage();
 
-    // Expands a framing page; false (after telling the user) when its style sheet cannot be opened.
+    // Expands a framing page, which is on disk after the next flushPages(); false (after telling the user) when its
+    // style sheet cannot be opened.
     bool writeFramingPage(const QString& styleSheet, const QString& pageName, const QString& toolbarPage,
         const QString& selectionsPage, const QString& bodyPage);
 
+    // Waits until every page handed over is on disk, their folders' new names included. False, after telling the
+    // user once and clearing generationRunning, when one could not be written.
+    bool flushPages();
+
 private:
+    // As flushPages, leaving the folders' names for the writer's end: before each progress report.
+    bool pagesOnDisk(bool withFolders = false);
+    // Hands the page to the writing thread.
+    void writePage(const QString& pageName, QByteArray bytes);
+    // Expands the style sheet into the page; false, writing nothing, when the style sheet cannot be read.
+    bool expandPage(const QString& styleSheet, const QString& pageName, TokenSource& tokens);
     const QList<Category>& categories();
     const QList<ListItem>& items();
     const QList<int>& childrenOf(const QString& name);
@@ -69,6 +82,8 @@ private:
     const PageMap& m_map;
     StyleSheetCache m_sheets;
     RunPacer m_pacer;
+    PageWriteQueue m_files;
+    bool m_writeFailureReported = false;
     std::optional<QList<Category>> m_categories;
     std::optional<QList<ListItem>> m_items;
     QHash<QString, QList<int>> m_children; // exact parent name -> category rows

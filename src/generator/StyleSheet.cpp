@@ -1,9 +1,7 @@
 #include "generator/StyleSheet.h"
 
 #include "generator/PageFile.h"
-
-#include <QFile>
-#include <QFileInfo>
+#include "store/RegularFile.h"
 
 CompiledStyleSheet CompiledStyleSheet::compile(const QByteArray& text)
 {
@@ -57,21 +55,19 @@ const CompiledStyleSheet* StyleSheetCache::get(const QString& path)
     if (found != m_sheets.cend())
         return found->get();
     std::shared_ptr<const CompiledStyleSheet> sheet;
-    QFile file(path);
-    if (!path.isEmpty() && !QFileInfo(path).isDir() && file.open(QIODevice::ReadOnly))
-        sheet = std::make_shared<const CompiledStyleSheet>(CompiledStyleSheet::compile(file.readAll()));
+    if (const std::optional<QByteArray> text = readRegularFile(path, maxStyleSheetBytes))
+        sheet = std::make_shared<const CompiledStyleSheet>(CompiledStyleSheet::compile(*text));
     m_sheets.insert(path, sheet);
     return sheet.get();
 }
 
-bool expandStyleSheet(
-    StyleSheetCache& sheets, const QString& path, const QString& htmlDir, const QString& pageName, TokenSource& tokens)
+Expansion expandStyleSheet(StyleSheetCache& sheets, const QString& path, const QString& htmlDir,
+    const QString& pageName, TokenSource& tokens, QString* error)
 {
     const CompiledStyleSheet* sheet = sheets.get(path);
     if (!sheet)
-        return false;
+        return Expansion::NoStyleSheet;
     QByteArray page;
     expandInto(*sheet, tokens, page);
-    writePageFile(htmlDir + pageName, page);
-    return true;
+    return writePageFile(htmlDir + pageName, page, error) ? Expansion::Written : Expansion::NotWritten;
 }

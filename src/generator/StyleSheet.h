@@ -48,13 +48,21 @@ void expandInto(const CompiledStyleSheet& sheet, TokenSource& tokens, QByteArray
 class StyleSheetCache
 {
 public:
-    // Null when the file cannot be opened (a directory counts as one that cannot).
+    // Null when the file cannot be read: only a regular file of at most maxStyleSheetBytes is (a folder, a pipe or
+    // a device is not).
     const CompiledStyleSheet* get(const QString& path);
 
 private:
     QHash<QString, std::shared_ptr<const CompiledStyleSheet>> m_sheets;
 };
 
-// Expands the style sheet at `path` into htmlDir + pageName; false, writing nothing, when it cannot be opened.
-bool expandStyleSheet(
-    StyleSheetCache& sheets, const QString& path, const QString& htmlDir, const QString& pageName, TokenSource& tokens);
+enum class Expansion {
+    Written,
+    NoStyleSheet, // the style sheet cannot be read; nothing was written
+    NotWritten, // the page could not be written
+};
+
+// Expands the style sheet at `path` into htmlDir + pageName. For NotWritten, error (when given) receives the
+// system's reason.
+Expansion expandStyleSheet(StyleSheetCache& sheets, const QString& path, const QString& htmlDir,
+    const QString& pageName, TokenSource& tokens, QString* error = nullptr);

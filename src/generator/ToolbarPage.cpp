@@ -66,8 +66,10 @@ void SiteWriter::writeToolbarPage()
     m_ui.pumpEvents();
     const GenerationContext& g = m_state.generation;
     ToolbarTokens tokens(g, m_state.startFile);
-    if (!expandStyleSheet(m_sheets, g.scheme.toolbarStyleSheet, g.htmlDir, QStringLiteral("toolbar.htm"), tokens)) {
+    if (!expandPage(g.scheme.toolbarStyleSheet, QStringLiteral("toolbar.htm"), tokens)) {
         m_ui.info(styleSheetNotFoundPrefix + g.scheme.toolbarStyleSheet);
         m_state.generationRunning = false;
+        return;
     }
+    flushPages();
 }

@@ -1,5 +1,9 @@
 #include "images/PreviewImage.h"
 
+#include "images/JpegHeader.h"
+
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace {
@@ -14,16 +18,29 @@ bool isGif(QImageReader& reader, const QString& path)
 
 } // namespace
 
-QImage previewImageFile(const QString& path, const QString& programDir)
+QImage previewImageFile(const QString& path, const QString& programDir, QSize bound)
 {
-    if (path.isEmpty())
+    // Only regular files: a FIFO would wait forever for a writer.
+    if (path.isEmpty() || !QFileInfo(path).isFile())
         return {};
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // A JPEG whose decoding would hold whole-picture buffers beyond the bound is not shown.
+    if (const std::optional<JpegHeader> header = readJpegHeader(file); header && header->decodeBytes() > maxDecodeBytes)
+        return {};
+    if (!file.seek(0))
+        return {};
+    QImageReader reader(&file);
     if (isGif(reader, path)) {
         QImage noGif;
         noGif.load(programDir + QStringLiteral("nogifs.jpg"));
         return noGif;
+    }
+    if (bound.isValid()) {
+        const QSize size = reader.size();
+        if (size.width() > bound.width() || size.height() > bound.height())
+            reader.setScaledSize(size.scaled(bound, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     }
     // Below the "high quality" threshold libjpeg decodes with its fast integer transform, which is plenty for a
     // picture that is then dithered down to 256 colours.
@@ -34,9 +51,9 @@ QImage previewImageFile(const QString& path, const QString& programDir)
     return image.convertToFormat(QImage::Format_Indexed8, Qt::ColorOnly | Qt::DiffuseDither);
 }
 
-QImage previewImage(const QString& localImageFolder, const QString& imageName, const QString& programDir)
+QImage previewImage(const QString& localImageFolder, const QString& imageName, const QString& programDir, QSize bound)
 {
     if (imageName.isEmpty())
         return {};
-    return previewImageFile(localImageFolder + imageName, programDir);
+    return previewImageFile(localImageFolder + imageName, programDir, bound);
 }

@@ -2,6 +2,8 @@
 
 #include "app/Interaction.h"
 #include "store/FileCopy.h"
+#include "store/RegularFile.h"
+#include "text/FileNames.h"
 #include "text/TextHelpers.h"
 
 #include <QDir>
@@ -59,16 +61,13 @@ void StyleImageList::collectStyleSheetImages(const QString& path, Interaction& u
 {
     m_names.clear();
     const QString failure = QStringLiteral("Style sheet not found: ") + path;
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    // Only a regular file of a style sheet's size: a pipe or a device named here must not hang or fill memory.
+    const std::optional<QByteArray> text = readRegularFile(path, maxStyleSheetBytes);
+    if (!text) {
         ui.info(failure);
         return;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        ui.info(failure);
-        return;
-    }
+    const QByteArray& bytes = *text;
 
     static const QString extensions[] = {QStringLiteral(".GIF"), QStringLiteral(".JPG"), QStringLiteral(".BMP")};
     for (const QString& rawLine : linesOf(bytes)) {
@@ -98,7 +97,8 @@ void StyleImageList::copyStyleImages(const QString& programDir, const QString& l
 {
     StyleFolder folder(styleImageFolder(programDir));
     for (const QString& name : m_names) {
-        const QString source = folder.find(name);
+        // A name from a scheme or a style sheet names a file in the style image folder, never a path elsewhere.
+        const QString source = isPlainFileName(name) ? folder.find(name) : QString();
         if (source.isEmpty() || !copyFileReplacing(source, localImageFolder + name))
             ui.plain(QStringLiteral("Cannot Find image: ") + name);
     }

@@ -4,6 +4,7 @@
 #include "app/Interaction.h"
 #include "settings/SettingsMessages.h"
 #include "store/Tables.h"
+#include "text/FileNames.h"
 
 namespace {
 const QString cardsTable = QStringLiteral("cards");
@@ -33,6 +34,10 @@ void CardSettings::addCard(AppState& state, Interaction& ui)
         = ui.prompt(QStringLiteral("Enter New Card Name: "), QStringLiteral("ADD CARD")).value_or(QString());
     if (name.isEmpty() || !state.catalogDb)
         return;
+    if (hasLineBreak(name)) {
+        ui.info(lineBreakRefusedMessage);
+        return;
+    }
     try {
         addRow(*state.catalogDb, cardsTable, {{cardField, name.toUpper()}});
     } catch (const DatabaseError& error) {

@@ -2,17 +2,18 @@
 
 #include "app/AppState.h"
 #include "app/Interaction.h"
+#include "images/ImageChooser.h"
 #include "images/PreviewImage.h"
 #include "settings/CompanyProfile.h"
 #include "settings/SettingsMessages.h"
 #include "store/SchemeChoice.h"
+#include "text/FileNames.h"
 #include "text/TextHelpers.h"
 
 namespace {
 
 const QString schemeField = QStringLiteral("catalog scheme");
 const QString logoField = QStringLiteral("logo");
-const QString logoFilter = QStringLiteral("Pictures (*.jpg;*.jpeg;*.bmp;*.gif)|*.jpg;*.jpeg;*.bmp;*.gif");
 
 } // namespace
 
@@ -46,6 +47,11 @@ void CompanyInfoSettings::update(AppState& state, Interaction& ui)
 {
     if (m_texts[startFileBox].isEmpty())
         m_texts[startFileBox] = QStringLiteral("index.htm");
+    // The start file is written into the site's folder under this name: a path here would write anywhere.
+    if (!isPlainFileName(m_texts[startFileBox])) {
+        ui.info(startFileNameProblem(m_texts[startFileBox]) + QStringLiteral("\nThe changes were not saved."));
+        return;
+    }
     QVariantMap values;
     for (std::size_t i = 0; i < companyTextBoxes.size(); ++i)
         values.insert(QLatin1String(companyTextBoxes[i].field), m_texts[i]);
@@ -60,12 +66,10 @@ void CompanyInfoSettings::update(AppState& state, Interaction& ui)
     ui.info(changesSavedMessage);
 }
 
-void CompanyInfoSettings::browseLogo(AppState& state, Interaction& ui)
+void CompanyInfoSettings::browseLogo(AppState& state, ImageChooser& images)
 {
-    const std::optional<QString> chosen = ui.chooseFile(state.paths.localImagePath, logoFilter);
+    m_logoName = images.selectImage(m_logoName);
     m_logo = QImage();
-    if (chosen && !chosen->isEmpty())
-        m_logoName = fileNamePart(*chosen);
     showLogo(state);
 }
 

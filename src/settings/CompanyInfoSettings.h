@@ -7,6 +7,7 @@
 #include <functional>
 
 struct AppState;
+class ImageChooser;
 class Interaction;
 
 // One text box of the "Company Information" page and the `company profile` field behind it.
@@ -46,7 +47,8 @@ public:
 
     void load(AppState& state, Interaction& ui);
     void update(AppState& state, Interaction& ui);
-    void browseLogo(AppState& state, Interaction& ui);
+    // "BROWSE": the logo through the "SELECT IMAGE" dialog; the new name reaches the table only with UPDATE.
+    void browseLogo(AppState& state, ImageChooser& images);
     // The user picked name in the scheme list.
     void pickScheme(AppState& state, Interaction& ui, const QString& name);
 

@@ -19,7 +19,7 @@ Database& catalogOf(const AppState& state)
 Record readCompanyProfile(const AppState& state)
 {
     Database& db = catalogOf(state);
-    QSqlQuery q = db.run(QStringLiteral("SELECT rowid FROM \"company profile\" ORDER BY rowid LIMIT 1"));
+    QSqlQuery q = db.run(QStringLiteral("SELECT rowid FROM [company profile] ORDER BY rowid LIMIT 1"));
     if (!q.next())
         throw DatabaseError(QStringLiteral("This catalog has no company profile."));
     const std::optional<Record> row = rowById(db, profileTable, q.value(0).toLongLong());

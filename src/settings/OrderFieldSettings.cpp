@@ -99,12 +99,13 @@ void OrderFieldSettings::deleteOrderField(AppState& state, Interaction& ui)
 {
     if (m_options.isEmpty() || !state.catalogDb)
         return;
+    // The rows shown are those the box's name selects without regard to letter case (names are stored in upper
+    // case), and those are the field's rows.
+    readOptions(state);
     try {
         state.catalogDb->transaction([&] {
-            for (const OrderFieldOption& row : std::as_const(m_options)) {
-                if (row.fieldName == m_fieldText)
-                    deleteRow(*state.catalogDb, fieldsTable, row.rowid);
-            }
+            for (const OrderFieldOption& row : std::as_const(m_options))
+                deleteRow(*state.catalogDb, fieldsTable, row.rowid);
         });
     } catch (const DatabaseError& error) {
         ui.info(changesNotSavedMessage(error.text()));
@@ -187,16 +188,25 @@ template <typename Change> void OrderFieldSettings::changeAllCategories(AppState
     ui.info(QStringLiteral("All Categories Changed!"));
 }
 
+QString OrderFieldSettings::storedFieldName() const
+{
+    for (const OrderFieldOption& row : m_options) {
+        if (!row.fieldName.isEmpty())
+            return row.fieldName;
+    }
+    return m_fieldText;
+}
+
 void OrderFieldSettings::applyToAllCategories(AppState& state, Interaction& ui)
 {
-    const QString name = m_fieldText;
+    const QString name = storedFieldName();
     changeAllCategories(state, ui,
         [&](const std::optional<QString>& list) -> std::optional<QString> { return listWithOrderField(list, name); });
 }
 
 void OrderFieldSettings::removeFromAllCategories(AppState& state, Interaction& ui)
 {
-    const QString name = m_fieldText;
+    const QString name = storedFieldName();
     changeAllCategories(
         state, ui, [&](const std::optional<QString>& list) { return listWithoutOrderField(list, name); });
 }

@@ -43,6 +43,9 @@ public:
 private:
     void readNames(AppState& state);
     void readOptions(AppState& state);
+    // The name the box's field is stored under (the item pages find its options by it); the box's text when the
+    // field has no rows yet.
+    QString storedFieldName() const;
     template <typename Change> void changeAllCategories(AppState& state, Interaction& ui, Change change);
 
     QStringList m_names;

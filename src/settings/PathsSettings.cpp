@@ -6,6 +6,7 @@
 #include "settings/CompanyProfile.h"
 #include "settings/SettingsMessages.h"
 #include "store/DatabaseError.h"
+#include "text/FileNames.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,6 +28,19 @@ void putRowIntoBoxes(AppState& state, const Record& row)
 {
     for (const PathBox& box : pathBoxes)
         state.paths.*box.member = row.text(QLatin1String(box.field));
+    // A folder stored without its separator (by an older program, or by hand) is still a folder.
+    for (QString* folder : {&state.paths.wwwHtmlPath, &state.paths.localHtmlPath, &state.paths.localImagePath})
+        *folder = withFinalSeparator(*folder);
+}
+
+// File names are joined to these paths directly, so each is stored with its final separator ("/cgi-bin" would
+// give "/cgi-bin$cgirun.exe"). The FTP server and folder are kept as typed.
+void addFinalSeparators(CatalogPaths& paths)
+{
+    for (QString* folder : {&paths.wwwHtmlPath, &paths.localHtmlPath, &paths.localImagePath})
+        *folder = withFinalSeparator(*folder);
+    for (QString* webPath : {&paths.imageUrl, &paths.cartPath, &paths.scriptPath})
+        *webPath = withFinalSeparator(*webPath, u'/');
 }
 
 } // namespace
@@ -41,6 +55,7 @@ void PathsSettings::load(AppState& state, Interaction&)
 
 void PathsSettings::update(AppState& state, Interaction& ui)
 {
+    addFinalSeparators(state.paths);
     QVariantMap values;
     for (const PathBox& box : pathBoxes)
         values.insert(QLatin1String(box.field), state.paths.*box.member);

@@ -3,10 +3,12 @@
 #include "app/AppState.h"
 #include "app/Interaction.h"
 #include "app/Startup.h"
+#include "settings/DecimalNumber.h"
 #include "settings/SettingsMessages.h"
 #include "store/CartDataFiles.h"
 #include "store/CatalogFiles.h"
 #include "store/Tables.h"
+#include "text/FileNames.h"
 
 namespace {
 
@@ -23,11 +25,7 @@ std::optional<double> costFrom(QString text)
     if (text.startsWith(QLatin1Char('$')))
         text.remove(0, 1);
     text.remove(QLatin1Char(','));
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok)
-        return std::nullopt;
-    return value;
+    return decimalNumber(text);
 }
 
 } // namespace
@@ -104,11 +102,18 @@ void ShippingSettings::storeCell(AppState& state, Interaction& ui, int slot, Col
         return;
     ShippingSlot edited = m_slots[slot];
     if (column == TypeColumn) {
+        if (hasLineBreak(text)) {
+            ui.info(lineBreakRefusedMessage);
+            return;
+        }
         edited.type = text;
     } else if (text.trimmed().isEmpty()) {
         edited.cost = 0;
     } else if (const std::optional<double> cost = costFrom(text)) {
         edited.cost = *cost;
+    } else {
+        ui.info(notDecimalMessage);
+        return;
     }
     // A slot without a type costs nothing.
     if (edited.type.isEmpty())

@@ -2,10 +2,10 @@
 
 #include "app/AppState.h"
 #include "app/Interaction.h"
+#include "settings/DecimalNumber.h"
 #include "settings/SettingsMessages.h"
 #include "store/Tables.h"
-
-#include <QRegularExpression>
+#include "text/FileNames.h"
 
 namespace {
 
@@ -15,12 +15,6 @@ const QString rateField = QStringLiteral("tax rate");
 const QString addTitle = QStringLiteral("ADD NEW STATE");
 
 } // namespace
-
-bool isDecimalNumber(const QString& text)
-{
-    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?\\s*$"));
-    return number.match(text).hasMatch();
-}
 
 void TaxSettings::load(AppState& state, Interaction&)
 {
@@ -60,18 +54,22 @@ void TaxSettings::addState(AppState& state, Interaction& ui)
         ui.info(QStringLiteral("ONLY 2 letter abbreviations!"));
         return;
     }
+    if (hasLineBreak(abbreviation)) {
+        ui.info(lineBreakRefusedMessage);
+        return;
+    }
     const QString rate = ui.prompt(QStringLiteral("Enter Tax Rate (i.e. .0825): "), addTitle).value_or(QString());
     if (rate.isEmpty())
         return;
-    if (!isDecimalNumber(rate)) {
-        ui.info(QStringLiteral("Must be a decimal value!"));
+    const std::optional<double> value = decimalNumber(rate);
+    if (!value) {
+        ui.info(notDecimalMessage);
         return;
     }
     if (!state.catalogDb)
         return;
     try {
-        addRow(*state.catalogDb, taxesTable,
-            {{stateField, abbreviation.toUpper()}, {rateField, rate.trimmed().toDouble()}});
+        addRow(*state.catalogDb, taxesTable, {{stateField, abbreviation.toUpper()}, {rateField, *value}});
     } catch (const DatabaseError& error) {
         ui.info(changesNotSavedMessage(error.text()));
         return;

@@ -28,7 +28,3 @@ private:
     int m_selected = -1;
     QString m_rateText;
 };
-
-// "Must be a decimal value!" unless text is a number: an optional sign, digits with at most one decimal point,
-// an optional exponent, blanks around it.
-bool isDecimalNumber(const QString& text);

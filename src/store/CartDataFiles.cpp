@@ -5,6 +5,7 @@
 #include "store/CatalogFiles.h"
 #include "store/FileCopy.h"
 #include "store/Tables.h"
+#include "text/FileNames.h"
 
 #include <QLocale>
 #include <cmath>
@@ -18,7 +19,8 @@ constexpr int slotsPerClass = 10;
 class DataFile
 {
 public:
-    void text(const QString& value) { m_bytes += value.toUtf8() + "\r\n"; }
+    // A line break inside a value would shift every line after it for the cart script.
+    void text(const QString& value) { m_bytes += onOneLine(value).toUtf8() + "\r\n"; }
     void number(double value) { m_bytes += cartNumber(value) + "\r\n"; }
     const QByteArray& bytes() const { return m_bytes; }
 
@@ -117,7 +119,7 @@ bool writeCartDataFiles(AppState& state, Interaction& ui)
         } catch (const DatabaseError& failure) {
             error = failure.text();
         }
-        ui.info(QStringLiteral("Cannot write the file ") + path + QStringLiteral(": ") + error);
+        ui.info(cannotWriteMessage(path, error));
         return false;
     }
     return true;

@@ -4,9 +4,11 @@
 #include "app/CatalogGuard.h"
 #include "app/Interaction.h"
 #include "app/SettingsPage.h"
+#include "store/CatalogSchema.h"
 #include "store/FileCopy.h"
 #include "store/SchemeChoice.h"
 #include "store/Tables.h"
+#include "text/FileNames.h"
 #include "text/TextHelpers.h"
 
 #include <QDir>
@@ -85,11 +87,12 @@ void createCatalogFolders(const QString& base, Interaction& ui)
     }
 }
 
+// A folder stored without its final separator (by an older program, or by hand) is read as the folder it names.
 void readPaths(const Record& profile, CatalogPaths& paths)
 {
-    paths.wwwHtmlPath = profile.text(QStringLiteral("WWW HTML path"));
-    paths.localHtmlPath = profile.text(QStringLiteral("Local HTML path"));
-    paths.localImagePath = profile.text(QStringLiteral("Local image path"));
+    paths.wwwHtmlPath = withFinalSeparator(profile.text(QStringLiteral("WWW HTML path")));
+    paths.localHtmlPath = withFinalSeparator(profile.text(QStringLiteral("Local HTML path")));
+    paths.localImagePath = withFinalSeparator(profile.text(QStringLiteral("Local image path")));
     paths.cartPath = profile.text(QStringLiteral("cgirun path"));
     paths.scriptPath = profile.text(QStringLiteral("script path"));
     paths.imageUrl = profile.text(QStringLiteral("image path"));
@@ -111,8 +114,10 @@ std::optional<Record> companyProfileRow(Database& db)
 
 QStringList catalogTables()
 {
-    return {QStringLiteral("Categories"), QStringLiteral("Items"), companyProfile, QStringLiteral("shipping"),
-        QStringLiteral("taxes"), QStringLiteral("cards"), QStringLiteral("fields")};
+    QStringList tables;
+    for (const CatalogTable& table : catalogSchema())
+        tables << table.name;
+    return tables;
 }
 
 QString catalogFilePath(const AppState& state)
@@ -152,7 +157,7 @@ void newCatalog(AppState& state, Interaction& ui, const CatalogHooks& hooks)
     }
     std::unique_ptr<Database> db;
     try {
-        db = Database::open(file, catalogTables());
+        db = openCatalogFile(file);
     } catch (const DatabaseError& error) {
         QFile::remove(file);
         ui.info(error.text());
@@ -214,7 +219,7 @@ void openCatalog(AppState& state, Interaction& ui, const CatalogHooks& hooks)
     // The catalogue in use stays until the chosen file has proved to be a catalogue.
     std::unique_ptr<Database> db;
     try {
-        db = Database::open(*chosen, catalogTables());
+        db = openCatalogFile(*chosen);
     } catch (const DatabaseError& error) {
         ui.info(QStringLiteral("Cannot open the catalog ") + *chosen + QStringLiteral(": ") + error.text());
         return;

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/BusyPointer.h"
 #include "app/Interaction.h"
+#include "store/CatalogSchema.h"
 #include "store/Database.h"
 
 #include <QDir>
@@ -28,7 +29,9 @@ struct ToolRun
 ToolRun runSqlite(
     const QString& program, const QString& databaseFile, const QString& command, const QByteArray& input = {})
 {
-    QStringList arguments {QStringLiteral("-batch"), QStringLiteral("-init"), QProcess::nullDevice(), databaseFile};
+    // Safe mode: the shell refuses its commands that run programs or touch other files, should any reach it.
+    QStringList arguments {QStringLiteral("-batch"), QStringLiteral("-safe"), QStringLiteral("-init"),
+        QProcess::nullDevice(), databaseFile};
     if (!command.isEmpty())
         arguments << command;
     QProcess process;
@@ -142,6 +145,14 @@ RepairResult repairFile(
         result.error = salvage.error;
         return result;
     }
+    // The salvaged text is fed back to the shell, which obeys a line that begins with a dot where a statement
+    // starts. A catalogue holds no such line; a file that makes its dump print one was made to run something.
+    if (holdsShellCommand(salvage.output)) {
+        result.error = QStringLiteral("'%1' was not repaired: its table definitions hold a command line for the "
+                                      "repair tool, which could run a program. The file was left as it was.")
+                           .arg(path);
+        return result;
+    }
 
     QTemporaryFile repaired(damaged + QStringLiteral(".repair-XXXXXX"));
     if (!repaired.open()) {
@@ -187,16 +198,82 @@ bool sameFile(const QString& a, const QString& b)
 
 } // namespace
 
+bool holdsShellCommand(const QByteArray& sql)
+{
+    enum class In { Statement, Text, QuotedName, BracketName, BacktickName, LineComment, BlockComment };
+    In in = In::Statement;
+    bool statementBegun = false; // anything but blanks and comments since the last ";"
+    bool lineStart = true;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const char c = sql[i];
+        const char next = i + 1 < sql.size() ? sql[i + 1] : '\0';
+        if (lineStart && in == In::Statement && !statementBegun) {
+            // Blanks before the dot are not needed by the shell; counting them errs on the safe side.
+            qsizetype j = i;
+            while (j < sql.size() && (sql[j] == ' ' || sql[j] == '\t'))
+                ++j;
+            if (j < sql.size() && sql[j] == '.')
+                return true;
+        }
+        lineStart = c == '\n';
+        switch (in) {
+        case In::Statement:
+            if (c == ';') {
+                statementBegun = false;
+            } else if (c == '-' && next == '-') {
+                in = In::LineComment;
+                ++i;
+            } else if (c == '/' && next == '*') {
+                in = In::BlockComment;
+                ++i;
+            } else if (c == '\'' || c == '"' || c == '[' || c == '`') {
+                in = c == '\'' ? In::Text : c == '"' ? In::QuotedName : c == '[' ? In::BracketName : In::BacktickName;
+                statementBegun = true;
+            } else if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
+                statementBegun = true;
+            }
+            break;
+        case In::Text:
+        case In::QuotedName:
+        case In::BacktickName: {
+            const char quote = in == In::Text ? '\'' : in == In::QuotedName ? '"' : '`';
+            if (c == quote) {
+                if (next == quote)
+                    ++i; // a doubled quote stands for one
+                else
+                    in = In::Statement;
+            }
+            break;
+        }
+        case In::BracketName:
+            if (c == ']')
+                in = In::Statement;
+            break;
+        case In::LineComment:
+            if (c == '\n')
+                in = In::Statement;
+            break;
+        case In::BlockComment:
+            if (c == '*' && next == '/') {
+                in = In::Statement;
+                ++i;
+            }
+            break;
+        }
+    }
+    return false;
+}
+
 RepairResult repairDatabaseFile(const QString& path, const QStringList& requiredTables)
 {
     return repairFile(path, requiredTables, {});
 }
 
-void repairCatalogFile(AppState& state, Interaction& ui, const CatalogHooks& hooks)
+bool repairCatalogFile(AppState& state, Interaction& ui, const CatalogHooks& hooks)
 {
     const std::optional<QString> chosen = ui.chooseFile(state.programDir, catalogFileFilter);
     if (!chosen || chosen->isEmpty())
-        return;
+        return false;
 
     const bool inUse = state.catalogDb && sameFile(state.catalogDb->path(), *chosen);
     const QString inUsePath = inUse ? state.catalogDb->path() : QString();
@@ -211,7 +288,7 @@ void repairCatalogFile(AppState& state, Interaction& ui, const CatalogHooks& hoo
         });
         if (inUse && !state.catalogDb) {
             try {
-                state.catalogDb = Database::open(inUsePath, catalogTables());
+                state.catalogDb = openCatalogFile(inUsePath);
             } catch (const DatabaseError& error) {
                 reopenError = error.text();
             }
@@ -219,7 +296,7 @@ void repairCatalogFile(AppState& state, Interaction& ui, const CatalogHooks& hoo
     }
     if (!result.repaired) {
         ui.info(result.error);
-        return;
+        return false;
     }
     ui.status(QStringLiteral("The damaged file was kept as ") + result.backupPath);
     ui.info(QStringLiteral("File Repaired!"));
@@ -231,4 +308,5 @@ void repairCatalogFile(AppState& state, Interaction& ui, const CatalogHooks& hoo
         if (hooks.refreshTree)
             hooks.refreshTree();
     }
+    return true;
 }

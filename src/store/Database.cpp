@@ -36,9 +36,19 @@ bool isDuplicateKey(const QSqlError& error)
 
 QString quoteIdentifier(const QString& name)
 {
+    // Not double quotes: SQLite reads a double-quoted name that matches no column as a text, so a missing column
+    // would read as its own name instead of failing.
+    if (!name.contains(QLatin1Char(']')))
+        return QLatin1Char('[') + name + QLatin1Char(']');
     QString quoted = name;
-    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+    quoted.replace(QLatin1Char('`'), QLatin1String("``"));
+    return QLatin1Char('`') + quoted + QLatin1Char('`');
+}
+
+void throwIfReadFailed(const QSqlQuery& q)
+{
+    if (q.lastError().isValid())
+        fail(q.lastError());
 }
 
 Database::Database(const QString& path)

@@ -61,3 +61,6 @@ private:
 };
 
 QString quoteIdentifier(const QString& name);
+
+// Throws when reading the rows of q stopped at an error (a damaged page of the file) rather than after its last row.
+void throwIfReadFailed(const QSqlQuery& q);

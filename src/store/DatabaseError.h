@@ -20,3 +20,10 @@ class DuplicateKeyError : public DatabaseError
 public:
     using DatabaseError::DatabaseError;
 };
+
+// What the user is told when a command meets a catalogue whose pages cannot be read.
+inline QString damagedCatalogMessage(const QString& engineText)
+{
+    return QStringLiteral("The catalog file is damaged: ") + engineText
+        + QStringLiteral("\nUse \"Repair Catalog File\" on the Tools menu.");
+}

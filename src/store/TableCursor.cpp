@@ -30,6 +30,7 @@ void TableCursor::requery()
                            + QStringLiteral(" ORDER BY ") + order);
     while (q.next())
         m_rows.append({q.value(0).toLongLong(), q.value(1).toString()});
+    throwIfReadFailed(q);
     m_pos = 0;
 }
 

@@ -15,6 +15,7 @@ QList<Record> readAll(QSqlQuery& q)
             row.set(rec.fieldName(i), q.value(i));
         rows << row;
     }
+    throwIfReadFailed(q);
     return rows;
 }
 
@@ -74,13 +75,16 @@ QStringList distinctValues(Database& db, const QString& table, const QString& fi
     QStringList values;
     while (q.next())
         values << q.value(0).toString();
+    throwIfReadFailed(q);
     return values;
 }
 
 qint64 rowCount(Database& db, const QString& table)
 {
     QSqlQuery q = db.run(QStringLiteral("SELECT count(*) FROM ") + quoteIdentifier(table));
-    return q.next() ? q.value(0).toLongLong() : 0;
+    const qint64 count = q.next() ? q.value(0).toLongLong() : 0;
+    throwIfReadFailed(q);
+    return count;
 }
 
 qint64 addRow(Database& db, const QString& table, const QVariantMap& values)

@@ -1,5 +1,5 @@
-#include "support/QtPrint.h"
 #include "app/CommandLine.h"
+#include "support/QtPrint.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,8 @@ struct ArgsCase
 };
 
 class CommandLineParse : public ::testing::TestWithParam<ArgsCase>
-{};
+{
+};
 
 TEST_P(CommandLineParse, ChoosesTheAction)
 {
@@ -25,20 +26,40 @@ TEST_P(CommandLineParse, ChoosesTheAction)
     EXPECT_EQ(cl.action == Action::UsageError, !cl.error.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    App, CommandLineParse,
-    ::testing::Values(ArgsCase{{}, Action::RunWindow, ""}, ArgsCase{{"--home", "/x y"}, Action::RunWindow, "/x y"},
-                      ArgsCase{{"--home=/h"}, Action::RunWindow, "/h"}, ArgsCase{{"--version"}, Action::Version, ""},
-                      ArgsCase{{"--help", "--bogus"}, Action::Help, ""},
-                      ArgsCase{{"--bogus"}, Action::UsageError, ""}, ArgsCase{{"--home"}, Action::UsageError, ""},
-                      ArgsCase{{"--home="}, Action::UsageError, ""}, ArgsCase{{"stray"}, Action::UsageError, ""},
-                      ArgsCase{{"transmit", "--catalog", "c.mdb", "--user", "u"}, Action::Transmit, ""},
-                      ArgsCase{{"--home", "/h", "transmit", "--home-page", "--catalog=c.mdb", "--user=u"},
-                               Action::Transmit, "/h"},
-                      ArgsCase{{"transmit", "--catalog", "c.mdb"}, Action::UsageError, ""},
-                      ArgsCase{{"transmit", "--user", "u"}, Action::UsageError, ""},
-                      ArgsCase{{"transmit", "--catalog", "c.mdb", "--user", "u", "--no-items"}, Action::UsageError, ""},
-                      ArgsCase{{"transmit", "generate"}, Action::UsageError, ""}));
+INSTANTIATE_TEST_SUITE_P(App, CommandLineParse,
+    ::testing::Values(ArgsCase {{}, Action::RunWindow, ""}, ArgsCase {{"--home", "/x y"}, Action::RunWindow, "/x y"},
+        ArgsCase {{"--home=/h"}, Action::RunWindow, "/h"}, ArgsCase {{"--version"}, Action::Version, ""},
+        ArgsCase {{"--help", "--bogus"}, Action::Help, ""}, ArgsCase {{"--bogus"}, Action::UsageError, ""},
+        ArgsCase {{"--home"}, Action::UsageError, ""}, ArgsCase {{"--home="}, Action::UsageError, ""},
+        ArgsCase {{"stray"}, Action::UsageError, ""},
+        ArgsCase {{"--home", "/h", "thumbs", "--catalog", "ct_a.mdb"}, Action::Thumbs, "/h"},
+        ArgsCase {{"thumbs", "--catalog=ct_a.mdb"}, Action::Thumbs, ""}, ArgsCase {{"thumbs"}, Action::UsageError, ""},
+        ArgsCase {{"thumbs", "--catalog", "a", "--target", "local"}, Action::UsageError, ""},
+        ArgsCase {{"thumbs", "--catalog", "a", "--thumbs"}, Action::UsageError, ""},
+        ArgsCase {{"generate", "thumbs", "--catalog", "a"}, Action::UsageError, ""},
+        ArgsCase {{"thumbs", "generate", "--catalog", "a"}, Action::UsageError, ""},
+        ArgsCase {{"--home", "/h", "repair", "--catalog", "ct_a.mdb"}, Action::Repair, "/h"},
+        ArgsCase {{"repair", "--catalog=/x/ct_a.mdb"}, Action::Repair, ""},
+        ArgsCase {{"repair"}, Action::UsageError, ""},
+        ArgsCase {{"repair", "--catalog", "a", "--target", "www"}, Action::UsageError, ""},
+        ArgsCase {{"repair", "--catalog", "a", "generate"}, Action::UsageError, ""},
+        ArgsCase {{"generate", "--catalog", "a", "--target", "www", "repair"}, Action::UsageError, ""},
+        ArgsCase {{"transmit", "--catalog", "c.mdb", "--user", "u"}, Action::Transmit, ""},
+        ArgsCase {{"--home", "/h", "transmit", "--home-page", "--catalog=c.mdb", "--user=u"}, Action::Transmit, "/h"},
+        ArgsCase {{"transmit", "--catalog", "c.mdb"}, Action::UsageError, ""},
+        ArgsCase {{"transmit", "--user", "u"}, Action::UsageError, ""},
+        ArgsCase {{"transmit", "--catalog", "c.mdb", "--user", "u", "--no-items"}, Action::UsageError, ""},
+        ArgsCase {{"transmit", "generate"}, Action::UsageError, ""},
+        ArgsCase {{"thumbs", "transmit", "--catalog", "a"}, Action::UsageError, ""}));
+
+TEST(CommandLine, RepairTakesTheCatalogFile)
+{
+    const CommandLine cl
+        = parseCommandLine({QStringLiteral("repair"), QStringLiteral("--catalog"), QStringLiteral("x y.mdb")});
+    EXPECT_EQ(cl.action, Action::Repair);
+    EXPECT_EQ(cl.catalog, QStringLiteral("x y.mdb"));
+    EXPECT_TRUE(usageText().contains(QStringLiteral("repair --catalog FILE")));
+}
 
 TEST(CommandLineTransmit, EverySwitchTicksItsBox)
 {

@@ -1,8 +1,19 @@
+#include "store/Database.h"
+#include "support/DamagedCatalog.h"
 #include "support/QtPrint.h"
+#include "support/TestFiles.h"
 #include "support/TestHome.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,14 +25,19 @@ struct Ran
     QString err;
 };
 
-Ran runVendra(const QStringList& args)
+Ran runVendra(const QStringList& args, const QString& program = QStringLiteral(VENDRA_TEST_BIN_DIR "/vendra"),
+    const QStringList& before = {})
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.remove(QStringLiteral("VENDRA_HOME"));
+    // The leak checker of a sanitizer build cannot work under a tracer.
+    if (!before.isEmpty())
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+            env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(VENDRA_TEST_BIN_DIR "/vendra"), args);
+    p.start(program, before + args);
     if (!p.waitForFinished(120000))
         p.kill();
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
@@ -71,6 +87,43 @@ TEST_F(GenerateCommand, BuildsTheDemoSiteAfterTheFirstRunSetUp)
     EXPECT_TRUE(QFile::exists(home.file(QStringLiteral("demo/html_loc/item0.htm"))));
 }
 
+TEST_F(GenerateCommand, ThumbsMakesTheThumbnailsAndKeepsThemTheSecondTime)
+{
+    const auto thumbs = [&] {
+        return runVendra({QStringLiteral("--home"), home.path(), QStringLiteral("thumbs"), QStringLiteral("--catalog"),
+            QStringLiteral("ct_demo.mdb")});
+    };
+    Ran r = thumbs();
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    QDir folder(home.file(QStringLiteral("demo/html_loc/images/thumbs")));
+    const QStringList made = folder.entryList(QDir::Files);
+    EXPECT_GT(made.size(), 10);
+    ASSERT_TRUE(made.contains(QStringLiteral("tea-bowl.jpg"))) << made.join(u' ').toStdString();
+    EXPECT_FALSE(QImage(folder.filePath(QStringLiteral("tea-bowl.jpg"))).isNull());
+    QStringList lines = r.err.split(u'\n', Qt::SkipEmptyParts);
+    lines.removeIf([](const QString& line) { return line.startsWith(QLatin1String("QStandardPaths:")); });
+    EXPECT_EQ(lines, QStringList {QStringLiteral("CONGRATULATIONS! YOU ARE NOW READY TO USE VENDRA!")})
+        << "the run itself says nothing";
+
+    const QDateTime before = QFileInfo(folder.filePath(QStringLiteral("tea-bowl.jpg"))).lastModified();
+    r = thumbs();
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(QFileInfo(folder.filePath(QStringLiteral("tea-bowl.jpg"))).lastModified(), before);
+
+    // The same run before a site is generated, and the usual refusals.
+    ASSERT_TRUE(folder.removeRecursively() && QDir().mkpath(folder.path()));
+    r = generate({QStringLiteral("--catalog"), QStringLiteral("ct_demo.mdb"), QStringLiteral("--target"),
+        QStringLiteral("local"), QStringLiteral("--thumbs")});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(folder.entryList(QDir::Files), made);
+    r = runVendra({QStringLiteral("--home"), home.path(), QStringLiteral("thumbs"), QStringLiteral("--catalog"),
+        QStringLiteral("ct_none.mdb")});
+    EXPECT_EQ(r.exitCode, 2) << r.err.toStdString();
+    r = runVendra({QStringLiteral("--home"), home.path(), QStringLiteral("thumbs")});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("thumbs needs --catalog FILE")));
+}
+
 TEST_F(GenerateCommand, RefusalsAndUnreadableCatalogues)
 {
     // A catalog file that is not a database cannot be opened: 2.
@@ -88,6 +141,189 @@ TEST_F(GenerateCommand, RefusalsAndUnreadableCatalogues)
     EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QStringLiteral("The paths for this project are invalid, Please correct!")))
         << r.err.toStdString();
+}
+
+TEST_F(GenerateCommand, ADamagedCatalogueEndsWithAMessageAndExitStatusOne)
+{
+    Ran r = generate({QStringLiteral("--catalog"), QStringLiteral("ct_demo.mdb"), QStringLiteral("--target"),
+        QStringLiteral("local")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    ASSERT_GT(damageTable(home.file(QStringLiteral("ct_demo.mdb")), QStringLiteral("Items")), 0);
+
+    r = generate({QStringLiteral("--catalog"), QStringLiteral("ct_demo.mdb"), QStringLiteral("--target"),
+        QStringLiteral("local")});
+
+    EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("The catalog file is damaged: "))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.trimmed().endsWith(QStringLiteral("status: Aborted!"))) << r.err.toStdString();
+}
+
+// What a trace of the program shows of one file: created for writing, flushed.
+struct TracedFile
+{
+    QString path;
+    bool flushed = false;
+};
+
+// Reads an strace log of openat, the flushes, close, linkat and the renames: every name given under `under`
+// to a file the program wrote must follow a flush of that file. Returns the names given too early.
+QStringList namedBeforeFlushed(const QString& log, const QString& under, int* named)
+{
+    static const QRegularExpression call(QStringLiteral(R"re(^(\d+)\s+(\w+)\((.*)\)\s+= (-?\d+))re"));
+    static const QRegularExpression quoted(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
+    QHash<QString, QString> pending; // pid -> start of an unfinished call
+    QHash<QString, TracedFile> open; // by descriptor: the program's threads share them
+    QHash<QString, bool> files; // path -> flushed, for files written through a name
+    QStringList early;
+    *named = 0;
+    for (QString line : log.split(u'\n')) {
+        const qsizetype unfinished = line.indexOf(QLatin1String(" <unfinished ...>"));
+        if (unfinished >= 0) {
+            pending.insert(line.section(u' ', 0, 0), line.left(unfinished));
+            continue;
+        }
+        static const QRegularExpression resumed(QStringLiteral(R"re(^(\d+)\s+<\.\.\. \w+ resumed>(.*)$)re"));
+        if (const auto m = resumed.match(line); m.hasMatch())
+            line = pending.take(m.captured(1)) + m.captured(2);
+        const auto m = call.match(line);
+        if (!m.hasMatch())
+            continue;
+        const QString name = m.captured(2);
+        const QString args = m.captured(3);
+        const qint64 result = m.captured(4).toLongLong();
+        QStringList strings;
+        for (auto it = quoted.globalMatch(args); it.hasNext();)
+            strings << it.next().captured(1);
+        const QString firstNumber = args.section(u',', 0, 0).trimmed();
+        if (name == QLatin1String("openat") && result >= 0 && !strings.isEmpty()) {
+            const bool writing = args.contains(QLatin1String("O_TMPFILE"))
+                || (args.contains(QLatin1String("O_CREAT"))
+                    && (args.contains(QLatin1String("O_WRONLY")) || args.contains(QLatin1String("O_RDWR"))));
+            if (writing)
+                open.insert(QString::number(result), {strings.first(), false});
+            else
+                open.remove(QString::number(result));
+        } else if (name == QLatin1String("syncfs") && result == 0) {
+            // The whole file system: every file written so far (the test's files all lie on one).
+            for (TracedFile& file : open)
+                file.flushed = true;
+            for (bool& flushed : files)
+                flushed = true;
+        } else if ((name == QLatin1String("fsync") || name == QLatin1String("fdatasync")) && result == 0) {
+            if (open.contains(firstNumber)) {
+                open[firstNumber].flushed = true;
+                files.insert(open[firstNumber].path, true);
+            }
+        } else if (name == QLatin1String("close") && result == 0) {
+            if (const auto file = open.take(firstNumber); !file.path.isEmpty() && !files.contains(file.path))
+                files.insert(file.path, file.flushed);
+        } else if (name == QLatin1String("linkat") && result == 0 && strings.size() == 2) {
+            const QString fd = strings[0].section(u'/', -1);
+            const bool flushed = strings[0].startsWith(QLatin1String("/proc/self/fd/")) && open.value(fd).flushed;
+            files.insert(strings[1], flushed);
+            if (strings[1].startsWith(under)) {
+                ++*named;
+                if (!flushed)
+                    early << strings[1];
+            }
+        } else if (name.startsWith(QLatin1String("rename")) && result == 0 && strings.size() == 2) {
+            if (!files.contains(strings[0]))
+                continue; // not a file this program wrote (a folder, or a database's own journal)
+            const bool flushed = files.take(strings[0]);
+            files.insert(strings[1], flushed);
+            if (strings[1].startsWith(under)) {
+                ++*named;
+                if (!flushed)
+                    early << strings[1];
+            }
+        }
+    }
+    return early;
+}
+
+// Pages, data files and copied pictures reach the disk before they get their names, so a power cut never leaves a
+// named page empty; seen from outside, in a trace of the program's system calls.
+TEST_F(GenerateCommand, EveryFileIsFlushedBeforeItGetsItsName)
+{
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        GTEST_SKIP() << "strace is not installed";
+    const QTemporaryDir traces;
+    const QString log = traces.filePath(QStringLiteral("trace.log"));
+    const QString vendra = QStringLiteral(VENDRA_TEST_BIN_DIR "/vendra");
+    const Ran probe = runVendra({QStringLiteral("--version")}, strace, {QStringLiteral("-o"), log, vendra});
+    if (probe.exitCode != 0)
+        GTEST_SKIP() << "strace cannot trace here: " << probe.err.toStdString();
+
+    const QStringList traced = {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-s"),
+        QStringLiteral("4096"), QStringLiteral("-e"),
+        QStringLiteral("trace=openat,fsync,fdatasync,syncfs,close,linkat,rename,renameat,renameat2"),
+        QStringLiteral("-o"), log, vendra};
+    // The first start copies the demo's pictures; a second run replaces every page and data file.
+    for (int pass = 0; pass < 2; ++pass) {
+        const Ran r
+            = runVendra({QStringLiteral("--home"), home.path(), QStringLiteral("generate"), QStringLiteral("--catalog"),
+                            QStringLiteral("ct_demo.mdb"), QStringLiteral("--target"), QStringLiteral("local")},
+                strace, traced);
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        const QString site = home.file(QStringLiteral("demo/html_loc/"));
+        if (pass == 0) {
+            // Pages that differ from the last run's are replaced rather than linked anew.
+            for (const QString& name : QDir(site).entryList(QDir::Files))
+                ASSERT_TRUE(writeBytes(site + name, "last run's page"));
+        }
+        int named = 0;
+        const QStringList early = namedBeforeFlushed(QString::fromUtf8(readBytes(log)), home.path(), &named);
+        EXPECT_GT(named, 40) << "pass " << pass << ": the trace shows the pages being named";
+        EXPECT_EQ(early, QStringList()) << "pass " << pass;
+    }
+}
+
+TEST_F(GenerateCommand, RepairRunsWithoutAWindow)
+{
+    const Ran usage = runVendra({QStringLiteral("--home"), home.path(), QStringLiteral("repair")});
+    EXPECT_EQ(usage.exitCode, 2);
+    EXPECT_TRUE(usage.err.contains(QStringLiteral("Usage:")));
+
+    if (QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty())
+        GTEST_SKIP() << "the sqlite3 shell is not installed";
+    Ran r = runVendra({QStringLiteral("--home"), home.path(), QStringLiteral("repair"), QStringLiteral("--catalog"),
+        QStringLiteral("ct_demo.mdb")});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.split(u'\n').contains(QStringLiteral("File Repaired!"))) << r.err.toStdString();
+    EXPECT_TRUE(QFile::exists(home.file(QStringLiteral("ct_demo.mdb.bak"))));
+    EXPECT_FALSE(r.err.contains(QStringLiteral("CONGRATULATIONS"))) << "a repair is no first start";
+
+    r = runVendra({QStringLiteral("--home"), home.path(), QStringLiteral("repair"), QStringLiteral("--catalog"),
+        home.file(QStringLiteral("ct_none.mdb"))});
+    EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+    EXPECT_FALSE(r.err.trimmed().isEmpty());
+}
+
+// A catalogue received from someone else must never run anything: its table definitions can carry a line the
+// sqlite3 shell would obey as a command when the salvaged text is fed back to it.
+TEST_F(GenerateCommand, RepairNeverRunsACommandHiddenInTheFile)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty())
+        GTEST_SKIP() << "the sqlite3 shell is not installed";
+    ASSERT_EQ(runVendra({QStringLiteral("--home"), home.path(), QStringLiteral("repair"), QStringLiteral("--catalog"),
+                            QStringLiteral("ct_none.mdb")})
+                  .exitCode,
+        1); // seeds the program directory
+    const QString file = home.file(QStringLiteral("ct_gift.mdb"));
+    ASSERT_TRUE(QFile::copy(home.file(QStringLiteral("template.mdb")), file));
+    const QString marker = home.file(QStringLiteral("../ran"));
+    ASSERT_TRUE(plantShellLine(file, QStringLiteral("cards"), QStringLiteral(".shell touch '") + marker + u'\''));
+    ASSERT_TRUE(Database::open(file)->integrityOk()) << "the file looks sound";
+
+    const Ran r = runVendra(
+        {QStringLiteral("--home"), home.path(), QStringLiteral("repair"), QStringLiteral("--catalog"), file});
+
+    EXPECT_FALSE(QFile::exists(marker)) << "the planted command ran";
+    if (r.exitCode == 1)
+        EXPECT_FALSE(r.err.trimmed().isEmpty());
+    else
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
 }
 
 } // namespace

@@ -1,14 +1,16 @@
-#include "support/QtPrint.h"
 #include "app/AppState.h"
 #include "app/CatalogGuard.h"
 #include "app/FirstRun.h"
+#include "app/ProgramDirectory.h"
 #include "app/Startup.h"
 #include "store/Tables.h"
+#include "support/QtPrint.h"
 #include "support/ScriptedInteraction.h"
 #include "support/TestHome.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -180,29 +182,90 @@ protected:
 TEST_F(FirstRunCopies, BaseSelectorIsComparedExactly)
 {
     runWith("\"src/one.txt\",\"/styles/a.txt\",\"appdir\"\r\n"
-            "\"src/two.txt\",\"/styles/b.txt\",\"APPDIR\"\r\n"
+            "\"src/two.txt\",\"/html_loc/b.txt\",\"APPDIR\"\r\n"
             "src/two.txt,/html_loc/c.txt,whatever\r\n");
     EXPECT_EQ(readFile(home.file(QStringLiteral("styles/a.txt"))), "one");
-    EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("styles/b.txt"))));
-    EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("demo/styles/b.txt")))); // demo has no styles folder
+    EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("html_loc/b.txt"))));
+    EXPECT_EQ(readFile(home.file(QStringLiteral("demo/html_loc/b.txt"))), "two");
     EXPECT_EQ(readFile(home.file(QStringLiteral("demo/html_loc/c.txt"))), "two");
     EXPECT_EQ(s.ui.messages(), QStringList{congratulations});
 }
 
-TEST_F(FirstRunCopies, MalformedRecordsAreSkippedOneByOne)
+// Records that cannot be read are skipped one by one; each copy that fails is reported, and 1st.dat stays so that
+// the next start does the set-up again.
+TEST_F(FirstRunCopies, MalformedRecordsAreSkippedOneByOneAndFailedCopiesReported)
 {
     writeFile(home.file(QStringLiteral("styles/old.txt")), "old");
-    runWith("\"src/missing.txt\",\"/styles/m.txt\",\"appdir\"\r\n"
-            "\r\n"
-            "\"src/one.txt\",\"/styles/old.txt\",\"appdir\"\r\n" // overwrites
-            "\"src/two.txt\",\"/no/such/folder/t.txt\",\"appdir\"\r\n"
-            "\"src/two.txt\",\"/styles/unterminated.txt,appdir\r\n"
-            "\"src/two.txt\",\"/styles/two.txt\"");
+    const QByteArray list = "\"src/missing.txt\",\"/styles/m.txt\",\"appdir\"\r\n"
+                            "\r\n"
+                            "\"src/one.txt\",\"/styles/old.txt\",\"appdir\"\r\n" // overwrites
+                            "\"src/two.txt\",\"/no/such/folder/t.txt\",\"appdir\"\r\n"
+                            "\"src/two.txt\",\"/styles/unterminated.txt,appdir\r\n"
+                            "\"src/two.txt\",\"/styles/two.txt\"";
+    runWith(list);
     EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("styles/m.txt"))));
     EXPECT_EQ(readFile(home.file(QStringLiteral("styles/old.txt"))), "one");
     EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("styles/two.txt"))));
+    EXPECT_EQ(readFile(home.file(QStringLiteral("1st.dat"))), list) << "kept for the next start";
+    ASSERT_EQ(s.ui.messages().size(), 1);
+    const QString report = s.ui.messages().first();
+    EXPECT_TRUE(report.contains(home.file(QStringLiteral("styles/m.txt")))) << report.toStdString();
+    EXPECT_TRUE(report.contains(home.file(QStringLiteral("no/such/folder/t.txt")))) << report.toStdString();
+    EXPECT_FALSE(report.contains(QStringLiteral("old.txt"))) << report.toStdString();
+    EXPECT_FALSE(report.contains(QStringLiteral("CONGRATULATIONS")));
+}
+
+TEST_F(FirstRunCopies, TheNextStartFinishesASetUpWhoseCopiesFailed)
+{
+    const QByteArray list = "src/missing.txt,/styles/m.txt,appdir\r\nsrc/one.txt,/styles/a.txt,appdir\r\n";
+    runWith(list);
+    ASSERT_EQ(s.ui.messages().size(), 1);
+    EXPECT_TRUE(s.ui.messages().first().contains(home.file(QStringLiteral("styles/m.txt"))));
+    EXPECT_EQ(readFile(home.file(QStringLiteral("1st.dat"))), list);
+
+    writeFile(home.file(QStringLiteral("src/missing.txt")), "found");
+    Started again;
+    start(home, again);
+    EXPECT_EQ(again.ui.messages(), QStringList {congratulations});
+    EXPECT_EQ(readFile(home.file(QStringLiteral("styles/m.txt"))), "found");
+    EXPECT_EQ(readFile(home.file(QStringLiteral("styles/a.txt"))), "one");
     EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("1st.dat"))));
-    EXPECT_EQ(s.ui.messages(), QStringList{congratulations});
+    EXPECT_TRUE(again.state.catalogDb);
+}
+
+// The program directory is filled from the shipped data on the first start. A filling that stopped half-way (the
+// program was killed, the disk filled) is done again in full at the next start instead of counting as done.
+TEST(ProgramDirectory, ASeedingStoppedHalfWayIsDoneAgainInFull)
+{
+    QTemporaryDir dir;
+    const QString shipped = dir.filePath(QStringLiteral("shipped/"));
+    const QString target = dir.filePath(QStringLiteral("home/"));
+    writeFile(shipped + QStringLiteral("config.mdb"), "config");
+    writeFile(shipped + QStringLiteral("styles/home/home.sty"), "sheet");
+    for (int i = 0; i < 100; ++i)
+        writeFile(shipped + QStringLiteral("demo/images/%1.jpg").arg(i), "picture");
+    // A file that cannot be copied stops the filling part way.
+    ASSERT_TRUE(
+        QFile::link(dir.filePath(QStringLiteral("nowhere")), shipped + QStringLiteral("demo/images/broken.jpg")));
+
+    QString error;
+    EXPECT_FALSE(seedProgramDir(target, shipped, &error));
+    EXPECT_FALSE(error.isEmpty());
+
+    ASSERT_TRUE(QFile::remove(shipped + QStringLiteral("demo/images/broken.jpg")));
+    error.clear();
+    EXPECT_TRUE(seedProgramDir(target, shipped, &error)) << error.toStdString();
+    EXPECT_EQ(readFile(target + QStringLiteral("config.mdb")), "config");
+    EXPECT_EQ(readFile(target + QStringLiteral("styles/home/home.sty")), "sheet");
+    EXPECT_EQ(QDir(target + QStringLiteral("demo/images")).entryList(QDir::Files).size(), 100);
+    EXPECT_EQ(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        (QStringList {QStringLiteral("config.mdb"), QStringLiteral("demo"), QStringLiteral("styles")}))
+        << "nothing of the filling is left over";
+
+    // A folder that already holds the user's things is never filled again.
+    writeFile(target + QStringLiteral("config.mdb"), "the user's schemes");
+    EXPECT_TRUE(seedProgramDir(target, shipped, &error));
+    EXPECT_EQ(readFile(target + QStringLiteral("config.mdb")), "the user's schemes");
 }
 
 TEST_F(FirstRunCopies, AnUnreadableDemoCatalogueLeavesNoCatalogueInUse)

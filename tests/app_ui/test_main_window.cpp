@@ -1,4 +1,3 @@
-#include "support/UiTestHelpers.h"
 #include "app/AppState.h"
 #include "app/CommandTable.h"
 #include "app/ResizeRule.h"
@@ -6,8 +5,10 @@
 #include "app/ui/AboutBox.h"
 #include "app/ui/HelpWindow.h"
 #include "app/ui/MainWindow.h"
+#include "store/DatabaseError.h"
 #include "support/ScriptedInteraction.h"
 #include "support/TestHome.h"
+#include "support/UiTestHelpers.h"
 
 #include <QAction>
 #include <QDir>
@@ -149,6 +150,18 @@ TEST_F(MainWindowTest, MenuEntriesRunTheirHandlerAndUnknownOnesNothing)
     action(CommandId::addItem)->trigger();
     action(CommandId::viewLocalCatalog)->trigger(); // no handler
     EXPECT_EQ(ran, (QStringList {CommandId::refreshTree, CommandId::addItem}));
+}
+
+// A damaged page of a catalogue shows only when a command reads it: the command ends with a message and the
+// program goes on.
+TEST_F(MainWindowTest, ACommandThatMeetsADamagedCatalogueEndsWithAMessage)
+{
+    window->setCommand(
+        CommandId::openCatalog, [] { throw DatabaseError(QStringLiteral("database disk image is malformed")); });
+    EXPECT_NO_THROW(window->runCommand(CommandId::openCatalog));
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages().first().startsWith(
+        QStringLiteral("info: The catalog file is damaged: database disk image is malformed")));
 }
 
 TEST_F(MainWindowTest, ToolbarButtonsCheckThePathsBeforeTheirCommand)

@@ -2,14 +2,19 @@
 #include "app/Startup.h"
 #include "generator/GenerationRun.h"
 #include "store/Tables.h"
+#include "support/DamagedCatalog.h"
+#include "support/FifoFeeder.h"
 #include "support/QtPrint.h"
+#include "support/ScratchMount.h"
 #include "support/ScriptedInteraction.h"
+#include "support/TestFiles.h"
 #include "support/TestHome.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -46,6 +51,30 @@ protected:
     {
         const qint64 row = rowsInStoredOrder(*state.catalogDb, QStringLiteral("company profile")).first().rowid;
         saveRow(*state.catalogDb, QStringLiteral("company profile"), row, {{field, value}});
+    }
+
+    // Every file of the folder by name with its bytes.
+    QHash<QString, QByteArray> contents(const QString& dir) const
+    {
+        QHash<QString, QByteArray> out;
+        for (const QString& name : written(dir))
+            out.insert(name, readBytes(dir + name));
+        return out;
+    }
+
+    void emptyFolder(const QString& dir) const
+    {
+        QDir(dir).removeRecursively();
+        QDir().mkpath(dir);
+    }
+
+    // What a run left behind: each file there is whole, byte for byte what a good run writes.
+    void expectOnlyCompleteFiles(const QHash<QString, QByteArray>& good, const char* what) const
+    {
+        for (const QString& name : written(localDir)) {
+            EXPECT_TRUE(good.contains(name)) << what << ": " << name.toStdString();
+            EXPECT_EQ(readBytes(localDir + name), good.value(name)) << what << ": " << name.toStdString();
+        }
     }
 
     TestHome home;
@@ -184,6 +213,165 @@ TEST_F(GenerationRunTest, HostileCataloguesFinish)
     const QStringList files = written(localDir);
     EXPECT_TRUE(files.contains(QStringLiteral("index.htm")));
     EXPECT_TRUE(files.filter(QStringLiteral(".tmp")).isEmpty());
+}
+
+// A page that cannot be written is never reported as created: the run says which file and why, and ends as
+// "Aborted!"; what it wrote before is complete.
+TEST_F(GenerationRunTest, APageThatCannotBeWrittenAbortsTheRunNamingIt)
+{
+    ASSERT_EQ(run(), GenerationOutcome::Created);
+    const QHash<QString, QByteArray> good = contents(localDir);
+    // One of each kind of writer: item pages, frame, body and list pages, home pages, data files, the search page.
+    for (const char* blocked : {"item3.htm", "sub1.htm", "subp0.htm", "subi0.htm", "index.htm", "homebody.htm",
+             "home.htm", "toolbar.htm", "coinfo.htm", "taxes.dat", "search.dat", "search.htm"}) {
+        ASSERT_TRUE(good.contains(QLatin1String(blocked))) << blocked;
+        emptyFolder(localDir);
+        ASSERT_TRUE(QDir().mkpath(localDir + QLatin1String(blocked) + QStringLiteral("/in the way")));
+        ui.log.clear();
+
+        EXPECT_EQ(run(), GenerationOutcome::Aborted) << blocked;
+
+        const QStringList messages = ui.messages();
+        ASSERT_EQ(messages.size(), 2) << blocked << ": " << messages.join(u'|').toStdString();
+        EXPECT_TRUE(messages[1].startsWith(
+            QStringLiteral("info: Cannot write the file ") + localDir + QLatin1String(blocked) + QStringLiteral(": ")))
+            << messages[1].toStdString();
+        EXPECT_GT(messages[1].size(), QStringLiteral("info: Cannot write the file : ").size() + localDir.size() + 12)
+            << "the system's reason follows";
+        EXPECT_EQ(ui.log.filter(QStringLiteral("status: ")).last(), QStringLiteral("status: Aborted!")) << blocked;
+        EXPECT_FALSE(ui.log.contains(QStringLiteral("beep"))) << blocked;
+        EXPECT_EQ(ui.busyDepth, 0);
+        EXPECT_TRUE(QFileInfo(localDir + QLatin1String(blocked)).isDir()) << blocked;
+        expectOnlyCompleteFiles(good, blocked);
+    }
+}
+
+TEST_F(GenerationRunTest, AReadOnlyOrFullFolderAbortsTheRun)
+{
+    ASSERT_EQ(run(), GenerationOutcome::Created);
+    const QHash<QString, QByteArray> good = contents(localDir);
+    emptyFolder(localDir);
+    struct Case
+    {
+        const char* what;
+        const char* options;
+        bool readOnly;
+    };
+    for (const Case& c : {Case {"read-only", "size=1m", true}, Case {"full", "size=16k", false}}) {
+        ui.log.clear();
+        ScratchMount mount(localDir, c.options);
+        if (!mount.mounted()) {
+            if (!c.readOnly || ::geteuid() == 0) {
+                std::cout << "[ SKIPPED  ] " << c.what << ": a small file system cannot be mounted here\n";
+                continue;
+            }
+            // Without root the folder's mode is enough.
+            ASSERT_TRUE(QFile::setPermissions(localDir, QFile::ReadOwner | QFile::ExeOwner));
+        } else if (c.readOnly) {
+            ASSERT_TRUE(mount.makeReadOnly());
+        }
+
+        EXPECT_EQ(run(), GenerationOutcome::Aborted) << c.what;
+
+        const QStringList messages = ui.messages();
+        ASSERT_EQ(messages.size(), 2) << c.what << ": " << messages.join(u'|').toStdString();
+        // The item pages come first: the run ends at the first one that does not fit, and says so.
+        EXPECT_TRUE(messages[1].startsWith(QStringLiteral("info: Cannot write the file ") + localDir
+            + (c.readOnly ? QStringLiteral("item0.htm: ") : QStringLiteral("item"))))
+            << messages[1].toStdString();
+        EXPECT_EQ(ui.log.filter(QStringLiteral("status: ")).last(), QStringLiteral("status: Aborted!")) << c.what;
+        EXPECT_FALSE(ui.log.contains(QStringLiteral("status: HOME PAGE created."))) << c.what;
+        expectOnlyCompleteFiles(good, c.what);
+        if (!mount.mounted())
+            QFile::setPermissions(localDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
+
+// A file whose list of tables reads opens as a catalogue; the first damaged page the run meets ends the run with
+// a message, never the program.
+TEST_F(GenerationRunTest, ADamagedCatalogueEndsTheRunWithAMessage)
+{
+    const QString file = state.catalogDb->path();
+    state.catalogDb.reset();
+    ASSERT_TRUE(QFile::copy(file, file + QStringLiteral(".sound")));
+    for (const char* table : {"Items", "Categories"}) {
+        QFile::remove(file);
+        ASSERT_TRUE(QFile::copy(file + QStringLiteral(".sound"), file));
+        ASSERT_GT(damageTable(file, QLatin1String(table)), 0);
+        ASSERT_NO_THROW(state.catalogDb = Database::open(file)) << table;
+        ui.log.clear();
+
+        GenerationOutcome outcome = GenerationOutcome::Created;
+        EXPECT_NO_THROW(outcome = run()) << table;
+
+        EXPECT_EQ(outcome, GenerationOutcome::Aborted) << table;
+        const QStringList messages = ui.messages();
+        ASSERT_FALSE(messages.isEmpty());
+        EXPECT_TRUE(messages.last().startsWith(QStringLiteral("info: The catalog file is damaged: ")))
+            << table << ": " << messages.join(u'|').toStdString();
+        EXPECT_TRUE(messages.last().contains(QStringLiteral("Repair Catalog File"))) << table;
+        EXPECT_EQ(ui.log.filter(QStringLiteral("status: ")).last(), QStringLiteral("status: Aborted!")) << table;
+        EXPECT_EQ(ui.busyDepth, 0);
+        state.catalogDb.reset();
+    }
+}
+
+// The start file is joined to the site's folder: a stored value that is not a plain file name (written by another
+// program, or by hand) stops the run before it writes anything.
+TEST_F(GenerationRunTest, AStartFileThatIsNotAPlainFileNameIsRefusedBeforeAnythingIsWritten)
+{
+    const QByteArray config = readBytes(home.file(QStringLiteral("config.mdb")));
+    for (const char* name : {"../../config.mdb", "../index.htm", "pages/index.htm", ".htaccess", ""}) {
+        setProfile(QStringLiteral("Start File"), QLatin1String(name));
+        ui.log.clear();
+        EXPECT_EQ(run(), GenerationOutcome::Refused) << name;
+        ASSERT_EQ(ui.messages().size(), 2) << name;
+        EXPECT_TRUE(ui.messages().last().contains(QStringLiteral("Start File Name"))) << name;
+        EXPECT_TRUE(written(localDir).isEmpty()) << name;
+        EXPECT_EQ(readBytes(home.file(QStringLiteral("config.mdb"))), config) << name;
+    }
+}
+
+TEST_F(GenerationRunTest, AStoredFolderWithoutItsFinalSlashGetsThePagesInside)
+{
+    setProfile(QStringLiteral("Local HTML path"), localDir.chopped(1));
+    setProfile(QStringLiteral("Local image path"), state.paths.localImagePath.chopped(1));
+    EXPECT_EQ(run(), GenerationOutcome::Created);
+    EXPECT_TRUE(written(localDir).contains(QStringLiteral("index.htm")));
+    EXPECT_FALSE(QFile::exists(localDir.chopped(1) + QStringLiteral("index.htm")));
+    EXPECT_TRUE(state.generation.imagePrefix.endsWith(QStringLiteral("/images/")))
+        << state.generation.imagePrefix.toStdString();
+}
+
+// Style sheets are named by the catalogue: a pipe or a device there must not hang the run or fill the memory.
+TEST_F(GenerationRunTest, AStyleSheetThatIsNotAFileIsReportedAsNotFound)
+{
+    const QString fifo = home.file(QStringLiteral("sheet.fifo"));
+    FifoFeeder feeder(fifo, "READ FROM THE PIPE");
+    ASSERT_TRUE(feeder.made());
+    const qint64 firstItem = rowsInStoredOrder(*state.catalogDb, QStringLiteral("Items")).first().rowid;
+    saveRow(*state.catalogDb, QStringLiteral("Items"), firstItem, {{QStringLiteral("style sheet"), fifo}});
+
+    EXPECT_EQ(run(), GenerationOutcome::Aborted);
+
+    EXPECT_FALSE(feeder.wasRead());
+    EXPECT_TRUE(ui.messages().contains(QStringLiteral("info: Style Sheet not Found: ") + fifo))
+        << ui.messages().join(u'|').toStdString();
+    for (const QString& name : written(localDir))
+        EXPECT_FALSE(readBytes(localDir + name).contains("READ FROM THE PIPE")) << name.toStdString();
+}
+
+// search.dat holds two lines per category; a line break stored in a name is written as a blank.
+TEST_F(GenerationRunTest, ALineBreakInACategoryNameKeepsSearchDataInPairs)
+{
+    const qint64 first = rowsInStoredOrder(*state.catalogDb, QStringLiteral("Categories")).first().rowid;
+    saveRow(*state.catalogDb, QStringLiteral("Categories"), first,
+        {{QStringLiteral("category name"), QStringLiteral("Two\r\nLines\n")}});
+    EXPECT_EQ(run(), GenerationOutcome::Created);
+    const QByteArray data = readBytes(localDir + QStringLiteral("search.dat"));
+    EXPECT_TRUE(data.startsWith("Two  Lines \r\nsub0.htm\r\n")) << data.left(40).toStdString();
+    EXPECT_EQ(data.count("\r\n"), 2 * state.pageMap.categoryCount());
+    EXPECT_EQ(data.count('\n'), data.count("\r\n"));
 }
 
 TEST_F(GenerationRunTest, ViewLocalCatalogNamesTheEntryPage)

@@ -1,4 +1,5 @@
 #include "GeneratorFixture.h"
+#include "support/FifoFeeder.h"
 
 namespace {
 
@@ -143,6 +144,21 @@ TEST_F(PageMapTest, ItemsWithoutPicturesAreLeftOutAndTheRestNumberedWithoutGaps)
     state.catalogDb->run(QStringLiteral("DELETE FROM Items"));
     map.buildItemPages(state);
     EXPECT_EQ(map.itemPageCount(), 0);
+}
+
+// Whether an item's picture is there is found without opening it: a pipe named as a picture must not hold the run.
+TEST_F(PageMapTest, APictureThatIsAPipeGivesNoPageAndIsNotOpened)
+{
+    const QString images = home.file(QStringLiteral("images/"));
+    ASSERT_TRUE(QDir().mkpath(images));
+    FifoFeeder feeder(images + QStringLiteral("pipe.jpg"), "x");
+    ASSERT_TRUE(feeder.made());
+    state.paths.localImagePath = images;
+    state.generation.includeItemsWithoutImages = false;
+    addItem(QStringLiteral("P"), QStringLiteral("X"), {{QStringLiteral("image"), QStringLiteral("pipe.jpg")}});
+    map.buildItemPages(state);
+    EXPECT_EQ(map.itemPageCount(), 0);
+    EXPECT_FALSE(feeder.wasRead());
 }
 
 TEST_F(PageMapTest, TablesGrowPastTheirOldLimits)

@@ -1,5 +1,6 @@
 #include "generator/PageFile.h"
 #include "generator/StyleSheet.h"
+#include "support/FifoFeeder.h"
 #include "support/QtPrint.h"
 
 #include <QDir>
@@ -108,6 +109,33 @@ TEST(StyleSheetCacheTest, ReadsEachPathOnceAndRefusesMissingFilesAndFolders)
     EXPECT_EQ(cache.get(QString()), nullptr);
 }
 
+// A style sheet is named by the catalogue and opened as given: only a regular file of a style sheet's size is read.
+// A pipe would hold the run for ever, a device such as /dev/zero would fill the memory.
+TEST(StyleSheetCacheTest, ReadsOnlyRegularFilesOfAStyleSheetsSize)
+{
+    QTemporaryDir dir;
+    StyleSheetCache cache;
+    const QString pipe = dir.filePath(QStringLiteral("pipe.sty"));
+    FifoFeeder feeder(pipe, "READ FROM THE PIPE");
+    ASSERT_TRUE(feeder.made());
+    ASSERT_EQ(cache.get(pipe), nullptr);
+    EXPECT_FALSE(feeder.wasRead());
+
+    const QString big = dir.filePath(QStringLiteral("big.sty"));
+    QFile file(big);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(16 * 1024 * 1024 + 1)); // sparse: nothing is really written
+    file.close();
+    ASSERT_EQ(cache.get(big), nullptr);
+    ASSERT_TRUE(file.resize(16 * 1024 * 1024));
+    EXPECT_NE(StyleSheetCache().get(big), nullptr) << "sixteen megabytes are still a style sheet";
+
+    const QString zeroLink = dir.filePath(QStringLiteral("zero.sty"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zeroLink));
+    for (const QString& device : {zeroLink, QStringLiteral("/dev/zero"), QStringLiteral("/dev/null")})
+        EXPECT_EQ(cache.get(device), nullptr) << device.toStdString();
+}
+
 TEST(StyleSheetExpansion, ExpandStyleSheetReplacesThePageAndLeavesNoTemporaryFile)
 {
     QTemporaryDir dir;
@@ -124,16 +152,25 @@ TEST(StyleSheetExpansion, ExpandStyleSheetReplacesThePageAndLeavesNoTemporaryFil
     StyleSheetCache cache;
     TableTokens tokens;
     tokens.values = {{StyleToken::Zip, "9"}};
-    ASSERT_TRUE(
-        expandStyleSheet(cache, htmlDir + QStringLiteral("s.sty"), htmlDir, QStringLiteral("page.htm"), tokens));
+    ASSERT_EQ(expandStyleSheet(cache, htmlDir + QStringLiteral("s.sty"), htmlDir, QStringLiteral("page.htm"), tokens),
+        Expansion::Written);
     QFile page(htmlDir + QStringLiteral("page.htm"));
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     EXPECT_EQ(page.readAll(), "<P>9</P>");
     EXPECT_FALSE(QFile::exists(htmlDir + QStringLiteral("page.htm.tmp")));
 
-    EXPECT_FALSE(
-        expandStyleSheet(cache, htmlDir + QStringLiteral("none.sty"), htmlDir, QStringLiteral("p2.htm"), tokens));
+    EXPECT_EQ(expandStyleSheet(cache, htmlDir + QStringLiteral("none.sty"), htmlDir, QStringLiteral("p2.htm"), tokens),
+        Expansion::NoStyleSheet);
     EXPECT_FALSE(QFile::exists(htmlDir + QStringLiteral("p2.htm")));
+
+    // A page that cannot be written says so, with the system's reason.
+    ASSERT_TRUE(QDir().mkpath(htmlDir + QStringLiteral("p3.htm/in the way")));
+    QString error;
+    EXPECT_EQ(
+        expandStyleSheet(cache, htmlDir + QStringLiteral("s.sty"), htmlDir, QStringLiteral("p3.htm"), tokens, &error),
+        Expansion::NotWritten);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(QFile::exists(htmlDir + QStringLiteral("p3.htm.tmp")));
 }
 
 ino_t inodeOf(const QString& path)

@@ -8,15 +8,6 @@
 
 namespace {
 
-QPushButton* button(QWidget* dialog, const QString& text)
-{
-    for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
-        if (b->text() == text)
-            return b;
-    }
-    return nullptr;
-}
-
 TEST(CreateCatalogDialog, StartsOnLocalAccessAndKeepsTheCheckBoxes)
 {
     CreateCatalogDialog dialog;
@@ -30,7 +21,7 @@ TEST(CreateCatalogDialog, StartsOnLocalAccessAndKeepsTheCheckBoxes)
         dialog.wwwButton()->setChecked(true);
         dialog.itemsBox()->setChecked(false);
         dialog.thumbsBox()->setChecked(true);
-        button(modal, QStringLiteral("GO"))->click();
+        buttonWithText(modal, QStringLiteral("GO"))->click();
     });
     ASSERT_TRUE(dialog.choose());
     GenerationChoices c = dialog.choices();
@@ -39,7 +30,7 @@ TEST(CreateCatalogDialog, StartsOnLocalAccessAndKeepsTheCheckBoxes)
     EXPECT_TRUE(c.createThumbs);
 
     // Shown again: the target is local access once more, the check boxes are as the user left them.
-    answerNextModal([&](QWidget* modal) { button(modal, QStringLiteral("CANCEL"))->click(); });
+    answerNextModal([&](QWidget* modal) { buttonWithText(modal, QStringLiteral("CANCEL"))->click(); });
     EXPECT_FALSE(dialog.choose());
     c = dialog.choices();
     EXPECT_EQ(c.target, GenerationTarget::Local);

@@ -3,6 +3,7 @@
 #include "support/QtPrint.h"
 #include "support/ScriptedInteraction.h"
 
+#include <QDirIterator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -123,6 +124,47 @@ TEST_F(StyleImageCopy, AnUnwritableTargetIsReportedLikeAMissingImage)
     list.copyStyleImages(programDir, programDir + QStringLiteral("no such folder/"), ui);
 
     EXPECT_EQ(ui.messages(), QStringList {QStringLiteral("plain: Cannot Find image: RULE.JPG")});
+}
+
+// A background name comes from a scheme, which may come from anyone: it names a file in the style image folder
+// and nothing else, and the copy replaces what stands at the target instead of writing through it.
+TEST_F(StyleImageCopy, ANameWithAFolderInItIsNotFoundAndNothingOutsideIsTouched)
+{
+    ASSERT_TRUE(writeBytes(programDir + QStringLiteral("secret.txt"), "secret"));
+    ASSERT_TRUE(writeBytes(programDir + QStringLiteral("victim.mdb"), "the program's database"));
+    ASSERT_TRUE(writeBytes(styles + QStringLiteral("victim.mdb"), "a picture"));
+    ASSERT_TRUE(writeBytes(styles + QStringLiteral("RULE.JPG"), "rule"));
+    const QString names[]
+        = {QStringLiteral("../secret.txt"), QStringLiteral("../../victim.mdb"), QStringLiteral("..\\secret.txt"),
+            QStringLiteral(".."), QStringLiteral("/etc/hostname"), QStringLiteral("../../../victim.mdb")};
+    for (const QString& name : names) {
+        ScriptedInteraction ui;
+        StyleImageList list;
+        list.setOnly(name);
+        list.copyStyleImages(programDir, local, ui);
+        EXPECT_EQ(ui.messages(), QStringList {QStringLiteral("plain: Cannot Find image: ") + name})
+            << name.toStdString();
+    }
+    EXPECT_EQ(readBytes(programDir + QStringLiteral("victim.mdb")), "the program's database");
+    QStringList files;
+    for (QDirIterator it(programDir, QDir::Files | QDir::System, QDirIterator::Subdirectories); it.hasNext();)
+        files << it.next().mid(programDir.size());
+    files.sort();
+    EXPECT_EQ(files,
+        (QStringList {QStringLiteral("secret.txt"), QStringLiteral("styles/images/RULE.JPG"),
+            QStringLiteral("styles/images/victim.mdb"), QStringLiteral("victim.mdb")}))
+        << "nothing was copied anywhere";
+
+    // A link standing at the target is replaced, not written through.
+    ASSERT_TRUE(QFile::link(programDir + QStringLiteral("victim.mdb"), local + QStringLiteral("RULE.JPG")));
+    ScriptedInteraction ui;
+    StyleImageList list;
+    list.setOnly(QStringLiteral("RULE.JPG"));
+    list.copyStyleImages(programDir, local, ui);
+    EXPECT_TRUE(ui.messages().isEmpty());
+    EXPECT_EQ(readBytes(programDir + QStringLiteral("victim.mdb")), "the program's database");
+    EXPECT_FALSE(QFileInfo(local + QStringLiteral("RULE.JPG")).isSymLink());
+    EXPECT_EQ(readBytes(local + QStringLiteral("RULE.JPG")), "rule");
 }
 
 } // namespace

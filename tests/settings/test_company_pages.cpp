@@ -6,6 +6,7 @@
 #include "settings/PreferencesSettings.h"
 #include "settings/ReturnPolicySettings.h"
 #include "support/QtPrint.h"
+#include "support/ScriptedChoosers.h"
 
 #include <QImage>
 
@@ -57,8 +58,9 @@ TEST(CompanyInformation, UpdateStoresThirteenValuesAndAnEmptyStartFileAsIndexHtm
         c.page.setText(int(i), QStringLiteral("O'Brien's %1").arg(i));
     c.page.setText(CompanyInfoSettings::startFileBox, QString());
     writeFile(f.state.paths.localImagePath + QStringLiteral("logo.jpg"), "not really a picture");
-    f.ui.fileAnswers.enqueue(f.state.paths.localImagePath + QStringLiteral("logo.jpg"));
-    c.page.browseLogo(f.state, f.ui);
+    ScriptedImageChooser images;
+    images.answers.enqueue(QStringLiteral("logo.jpg"));
+    c.page.browseLogo(f.state, images);
     c.page.pickScheme(f.state, f.ui, QStringLiteral("O'Brien's Scheme"));
     EXPECT_EQ(c.picked, QStringList {QStringLiteral("O'Brien's Scheme")});
     EXPECT_EQ(f.profile().text(QStringLiteral("logo")), QString()) << "the logo is saved only by UPDATE";
@@ -77,6 +79,47 @@ TEST(CompanyInformation, UpdateStoresThirteenValuesAndAnEmptyStartFileAsIndexHtm
     EXPECT_EQ(row.text(QStringLiteral("logo")), QStringLiteral("logo.jpg"));
 }
 
+// The start file is joined to the site's folder: only a plain file name may be saved.
+TEST(CompanyInformation, UpdateRefusesAStartFileThatIsNotAPlainFileName)
+{
+    const QString refused[] = {
+        QStringLiteral("../../config.mdb"),
+        QStringLiteral("pages/index.htm"),
+        QStringLiteral("pages\\index.htm"),
+        QStringLiteral(".."),
+        QStringLiteral(".index.htm"),
+        QStringLiteral("in\tdex.htm"),
+        QStringLiteral("index.htm\n"),
+        QString(252, u'a') + QStringLiteral(".htm"),
+    };
+    for (const QString& name : refused) {
+        CatalogueFixture f;
+        f.db().run(
+            QStringLiteral("UPDATE \"company profile\" SET \"Start File\" = 'start.htm', \"company name\" = 'Old'"));
+        CompanyPage c;
+        c.page.load(f.state, f.ui);
+        c.page.setText(0, QStringLiteral("New"));
+        c.page.setText(CompanyInfoSettings::startFileBox, name);
+        c.page.update(f.state, f.ui);
+        ASSERT_EQ(f.ui.messages().size(), 1) << name.toStdString();
+        EXPECT_TRUE(f.ui.messages().first().contains(QStringLiteral("Start File Name"))) << name.toStdString();
+        EXPECT_EQ(f.profile().text(QStringLiteral("Start File")), QStringLiteral("start.htm")) << name.toStdString();
+        EXPECT_EQ(f.profile().text(QStringLiteral("company name")), QStringLiteral("Old")) << name.toStdString();
+        EXPECT_EQ(c.page.text(CompanyInfoSettings::startFileBox), name) << "the page keeps what was typed";
+    }
+    const QString accepted[] = {QStringLiteral("home page.htm"), QStringLiteral("index.html"),
+        QStringLiteral("\u00dcber.htm"), QString(251, u'a') + QStringLiteral(".htm")};
+    for (const QString& name : accepted) {
+        CatalogueFixture f;
+        CompanyPage c;
+        c.page.load(f.state, f.ui);
+        c.page.setText(CompanyInfoSettings::startFileBox, name);
+        c.page.update(f.state, f.ui);
+        EXPECT_EQ(f.ui.messages(), QStringList {saved}) << name.toStdString();
+        EXPECT_EQ(f.profile().text(QStringLiteral("Start File")), name);
+    }
+}
+
 TEST(CompanyInformation, ASchemeMissingFromTheListIsKeptByUpdate)
 {
     CatalogueFixture f;
@@ -89,7 +132,7 @@ TEST(CompanyInformation, ASchemeMissingFromTheListIsKeptByUpdate)
     EXPECT_EQ(f.profile().text(QStringLiteral("catalog scheme")), QStringLiteral("Gone"));
 }
 
-TEST(CompanyInformation, LogoBrowseHoldsTheBareNameAndCancelKeepsIt)
+TEST(CompanyInformation, LogoBrowseHoldsTheChosenNameCancelKeepsItNoImageRemovesIt)
 {
     CatalogueFixture f;
     CompanyPage c;
@@ -97,16 +140,28 @@ TEST(CompanyInformation, LogoBrowseHoldsTheBareNameAndCancelKeepsIt)
     QImage picture(40, 20, QImage::Format_RGB32);
     picture.fill(Qt::red);
     ASSERT_TRUE(picture.save(f.state.paths.localImagePath + QStringLiteral("shop.jpg")));
+    ScriptedImageChooser images;
 
-    f.ui.fileAnswers.enqueue(f.state.paths.localImagePath + QStringLiteral("shop.jpg"));
-    c.page.browseLogo(f.state, f.ui);
+    images.answers.enqueue(QStringLiteral("shop.jpg"));
+    c.page.browseLogo(f.state, images);
     EXPECT_EQ(c.page.logoName(), QStringLiteral("shop.jpg"));
     EXPECT_EQ(c.page.logo().size(), QSize(40, 20));
     EXPECT_EQ(c.page.logo().format(), QImage::Format_Indexed8);
 
-    c.page.browseLogo(f.state, f.ui); // cancelled
+    images.answers.enqueue(std::nullopt); // CANCEL
+    c.page.browseLogo(f.state, images);
     EXPECT_EQ(c.page.logoName(), QStringLiteral("shop.jpg"));
     EXPECT_EQ(c.page.logo().size(), QSize(40, 20));
+
+    images.answers.enqueue(QString()); // NO IMAGE
+    c.page.browseLogo(f.state, images);
+    EXPECT_EQ(c.page.logoName(), QString());
+    EXPECT_TRUE(c.page.logo().isNull());
+    EXPECT_EQ(images.opened, QStringList({QString(), QStringLiteral("shop.jpg"), QStringLiteral("shop.jpg")}))
+        << "each opening is given the held name";
+    c.page.update(f.state, f.ui);
+    EXPECT_EQ(f.profile().text(QStringLiteral("logo")), QString());
+    EXPECT_EQ(f.ui.messages(), QStringList {saved});
 }
 
 TEST(CompanyInformation, AGifLogoShowsTheNoGifPicture)
@@ -201,6 +256,47 @@ TEST(Paths, UpdateWithExistingFoldersSavesAndMakesTheCatalogueReady)
     const Record row = f.profile();
     for (int i = 0; i < int(pathBoxes.size()); ++i)
         EXPECT_EQ(row.text(QLatin1String(pathBoxes[i].field)), PathsSettings::box(f.state, i)) << pathBoxes[i].tag;
+}
+
+// Every stored path is joined to file names directly, so the ones that can end in a slash are stored with it.
+TEST(Paths, UpdateStoresFoldersAndServerPathsWithTheirFinalSlash)
+{
+    CatalogueFixture f;
+    CatalogPaths& p = f.state.paths;
+    p.wwwHtmlPath = f.home.file(QStringLiteral("test/html_www"));
+    p.localHtmlPath = f.home.file(QStringLiteral("test/html_loc"));
+    p.localImagePath = f.home.file(QStringLiteral("test/html_loc/images/"));
+    p.imageUrl = QStringLiteral("images");
+    p.cartPath = QStringLiteral("/cgi-bin");
+    p.scriptPath = QString();
+    p.ftpUrl = QStringLiteral("ftp.example.com");
+    p.ftpDir = QStringLiteral("www");
+    PathsSettings page;
+    page.update(f.state, f.ui);
+    EXPECT_EQ(f.ui.messages(), QStringList {saved});
+
+    const QStringList expected = {f.home.file(QStringLiteral("test/html_www/")), QStringLiteral("images/"),
+        QStringLiteral("/cgi-bin/"), QString(), QStringLiteral("ftp.example.com"), QStringLiteral("www"),
+        f.home.file(QStringLiteral("test/html_loc/")), f.home.file(QStringLiteral("test/html_loc/images/"))};
+    const Record row = f.profile();
+    for (int i = 0; i < int(pathBoxes.size()); ++i) {
+        EXPECT_EQ(row.text(QLatin1String(pathBoxes[i].field)), expected[i]) << pathBoxes[i].tag;
+        EXPECT_EQ(PathsSettings::box(f.state, i), expected[i]) << "the box shows it: " << pathBoxes[i].tag;
+    }
+}
+
+TEST(Paths, AStoredFolderWithoutItsFinalSlashIsReadWithIt)
+{
+    CatalogueFixture f;
+    saveRow(f.db(), QStringLiteral("company profile"), f.profile().rowid,
+        {{QStringLiteral("WWW HTML path"), f.home.file(QStringLiteral("test/html_www"))},
+            {QStringLiteral("Local HTML path"), f.home.file(QStringLiteral("test/html_loc"))},
+            {QStringLiteral("Local image path"), f.home.file(QStringLiteral("test/html_loc/images"))}});
+    PathsSettings page;
+    page.load(f.state, f.ui);
+    EXPECT_EQ(f.state.paths.wwwHtmlPath, f.home.file(QStringLiteral("test/html_www/")));
+    EXPECT_EQ(f.state.paths.localHtmlPath, f.home.file(QStringLiteral("test/html_loc/")));
+    EXPECT_EQ(f.state.paths.localImagePath, f.home.file(QStringLiteral("test/html_loc/images/")));
 }
 
 // Each of the three folders is checked; the five addresses on the host are not.

@@ -73,7 +73,8 @@ TEST(OrderFields, NamesWithQuotesWorkEverywhere)
     page.editOption(f.state, f.ui, 1, QStringLiteral("Tim's"));
     page.applyToAllCategories(f.state, f.ui);
     EXPECT_EQ(
-        rowsInStoredOrder(f.db(), QStringLiteral("Categories")).first().text(fields), QStringLiteral("O'Brien's,"));
+        rowsInStoredOrder(f.db(), QStringLiteral("Categories")).first().text(fields), QStringLiteral("O'BRIEN'S,"))
+        << "the field's stored name, by which the item pages find its options";
     page.removeFromAllCategories(f.state, f.ui);
     EXPECT_EQ(rowsInStoredOrder(f.db(), QStringLiteral("Categories")).first().text(fields), QString());
     EXPECT_EQ(storedRows(f.db()), (QStringList {"O'BRIEN'S/Bob's", "O'BRIEN'S/Tim's"}));
@@ -103,7 +104,8 @@ TEST(OrderFields, DeleteOptionKeepsTheLastRowAndNeedsASelection)
     EXPECT_EQ(storedRows(f.db()), QStringList {"SIZE/M"}) << "an order field keeps one row";
 }
 
-TEST(OrderFields, DeleteOrderFieldTakesTheRowsNamedExactlyAsTheBoxAndShowsTheFirstNameLeft)
+// Names are stored in upper case, so the box's name selects its rows without regard to letter case.
+TEST(OrderFields, DeleteOrderFieldTakesTheRowsOfTheBoxsNameInAnyCaseAndShowsTheFirstNameLeft)
 {
     CatalogueFixture f(QStringLiteral("ct_demo.mdb"));
     addRow(
@@ -113,17 +115,40 @@ TEST(OrderFields, DeleteOrderFieldTakesTheRowsNamedExactlyAsTheBoxAndShowsTheFir
             {QStringLiteral("parent category"), QStringLiteral("NONE")}, {fields, QStringLiteral("COLOR,")}});
     OrderFieldSettings page;
     page.load(f.state, f.ui);
-    page.setFieldText(f.state, QStringLiteral("COLOR"));
+    page.setFieldText(f.state, QStringLiteral("Color"));
     EXPECT_EQ(page.options().size(), 6);
 
     page.deleteOrderField(f.state, f.ui);
-    EXPECT_FALSE(storedRows(f.db()).join(u'|').contains(QStringLiteral("COLOR/")));
-    EXPECT_TRUE(storedRows(f.db()).contains(QStringLiteral("color/Red")));
+    EXPECT_FALSE(storedRows(f.db()).join(u'|').contains(QStringLiteral("COLOR/"), Qt::CaseInsensitive));
     EXPECT_EQ(page.fieldText(), QStringLiteral("SIZE"));
     EXPECT_EQ(
         firstRowWhere(f.db(), QStringLiteral("Categories"), QStringLiteral("category name"), "Dyed")->text(fields),
         QStringLiteral("COLOR,"))
         << "the categories keep their lists";
+    EXPECT_TRUE(f.ui.messages().isEmpty());
+}
+
+TEST(OrderFields, AFieldAddedInLowerCaseIsDeletedAppliedAndRemovedByItsStoredName)
+{
+    CatalogueFixture f;
+    addRow(f.db(), QStringLiteral("Categories"),
+        {{QStringLiteral("category name"), QStringLiteral("Shirts")},
+            {QStringLiteral("parent category"), QStringLiteral("NONE")}});
+    OrderFieldSettings page;
+    queuePrompts(f.ui, {QStringLiteral("size"), QStringLiteral("small")});
+    page.addOrderField(f.state, f.ui);
+    page.addOption(f.state, f.ui);
+    ASSERT_EQ(page.fieldText(), QStringLiteral("size"));
+
+    page.applyToAllCategories(f.state, f.ui);
+    EXPECT_EQ(rowsInStoredOrder(f.db(), QStringLiteral("Categories")).first().text(fields), QStringLiteral("SIZE,"))
+        << "the name the item pages find the options by";
+    page.removeFromAllCategories(f.state, f.ui);
+    EXPECT_EQ(rowsInStoredOrder(f.db(), QStringLiteral("Categories")).first().text(fields), QString());
+
+    page.deleteOrderField(f.state, f.ui);
+    EXPECT_TRUE(storedRows(f.db()).isEmpty());
+    EXPECT_TRUE(page.names().isEmpty());
 }
 
 TEST(OrderFields, AddAndDeleteOptionWithAnEmptyBoxDoNothing)

@@ -73,7 +73,8 @@ struct CostCase
 TEST(Shipping, StoringACostCell)
 {
     for (const CostCase c : {CostCase {"3.75", 3.75}, CostCase {"", 0}, CostCase {"  ", 0},
-             CostCase {"$1,200.5", 1200.5}, CostCase {"abc", 2}}) {
+             CostCase {"$1,200.5", 1200.5}, CostCase {"abc", 2}, CostCase {"1e999", 2}, CostCase {"1e2", 2},
+             CostCase {"inf", 2}, CostCase {"nan", 2}, CostCase {"1.2.3", 2}}) {
         CatalogueFixture f;
         ShippingSettings page;
         page.load(f.state, f.ui);
@@ -82,7 +83,26 @@ TEST(Shipping, StoringACostCell)
         page.storeCell(f.state, f.ui, 5, ShippingSettings::CostColumn, QLatin1String(c.typed));
         EXPECT_EQ(classRows(f.db(), 1)[5].number(QStringLiteral("shipping cost")), c.stored) << c.typed;
         EXPECT_EQ(page.slots()[5].cost, c.stored) << c.typed;
+        const bool refused = c.stored == 2;
+        EXPECT_EQ(
+            f.ui.messages(), refused ? QStringList {QStringLiteral("info: Must be a decimal value!")} : QStringList())
+            << c.typed;
     }
+}
+
+// shipping.dat holds one value per line for the cart script.
+TEST(Shipping, ALineBreakInATypeIsRefused)
+{
+    CatalogueFixture f;
+    ShippingSettings page;
+    page.load(f.state, f.ui);
+    page.storeCell(f.state, f.ui, 2, ShippingSettings::TypeColumn, QStringLiteral("GROUND"));
+    for (const char* typed : {"AIR\nMAIL", "AIR\r", "\r\n"}) {
+        page.storeCell(f.state, f.ui, 2, ShippingSettings::TypeColumn, QLatin1String(typed));
+        EXPECT_EQ(classRows(f.db(), 1)[2].text(QStringLiteral("shipping type")), QStringLiteral("GROUND")) << typed;
+        EXPECT_EQ(page.slots()[2].type, QStringLiteral("GROUND"));
+    }
+    EXPECT_EQ(f.ui.messages(), QStringList(3, QStringLiteral("info: A name may not contain a line break!")));
 }
 
 TEST(Shipping, ASlotWithoutATypeKeepsACostOfZero)

@@ -25,7 +25,10 @@ TEST(Taxes, AddNewState)
         {QStringLiteral("ny"), QStringLiteral(".0825"), {}, QStringLiteral("NY"), 0.0825},
         {QStringLiteral("n"), QStringLiteral("-1.5"), {}, QStringLiteral("N"), -1.5},
         {QStringLiteral("o'"), QStringLiteral(" 6 "), {}, QStringLiteral("O'"), 6},
-        {QStringLiteral("tx"), QStringLiteral("1e-2"), {}, QStringLiteral("TX"), 0.01},
+        {QStringLiteral("tx"), QStringLiteral("1e-2"), {notDecimal}, {}, 0},
+        {QStringLiteral("ny"), QStringLiteral("1e999"), {notDecimal}, {}, 0},
+        {QStringLiteral("ny"), QStringLiteral("inf"), {notDecimal}, {}, 0},
+        {QStringLiteral("ny"), QStringLiteral("1") + QString(400, u'0'), {notDecimal}, {}, 0},
         {QStringLiteral("nys"), std::nullopt, {tooLong}, {}, 0},
         {QStringLiteral("ny"), QStringLiteral("abc"), {notDecimal}, {}, 0},
         {QStringLiteral("ny"), QStringLiteral("1.2.3"), {notDecimal}, {}, 0},
@@ -54,6 +57,26 @@ TEST(Taxes, AddNewState)
         EXPECT_EQ(rows[0].text(QStringLiteral("state")), c.storedState);
         EXPECT_DOUBLE_EQ(rows[0].number(QStringLiteral("tax rate")), c.storedRate);
         EXPECT_EQ(page.states(), QStringList {c.storedState});
+    }
+}
+
+// taxes.dat and cards.dat hold one value per line for the cart script.
+TEST(TaxesAndCards, ALineBreakInANameIsRefused)
+{
+    const QString refused = QStringLiteral("info: A name may not contain a line break!");
+    for (const QString& name : {QStringLiteral("N\nY"), QStringLiteral("\r\n"), QStringLiteral("VISA\rGOLD")}) {
+        CatalogueFixture f;
+        TaxSettings taxPage;
+        if (name.size() <= 2) {
+            queuePrompts(f.ui, {name}); // refused before the rate is asked
+            taxPage.addState(f.state, f.ui);
+        }
+        CardSettings cardPage;
+        queuePrompts(f.ui, {name});
+        cardPage.addCard(f.state, f.ui);
+        EXPECT_EQ(f.ui.messages(), QStringList(name.size() <= 2 ? 2 : 1, refused)) << name.toStdString();
+        EXPECT_EQ(rowCount(f.db(), taxes), 0);
+        EXPECT_EQ(rowCount(f.db(), cards), 0);
     }
 }
 

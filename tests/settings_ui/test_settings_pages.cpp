@@ -2,13 +2,14 @@
 #include "app/CommandTable.h"
 #include "app/SettingsPage.h"
 #include "app/ui/MainWindow.h"
-#include "support/UiTestHelpers.h"
 #include "settings/ui/SettingsPages.h"
 #include "store/Database.h"
 #include "store/Tables.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedInteraction.h"
 #include "support/TestHome.h"
+#include "support/UiTestHelpers.h"
+#include "support/WindowScriptedInteraction.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,18 +28,6 @@ namespace {
 const QString noCatalog = QStringLiteral("info: You must Select or Create a CATALOG!");
 const QString invalidPaths = QStringLiteral("info: The paths for this project are invalid, Please correct!");
 const QString saved = QStringLiteral("info: Changes Saved!");
-
-// Records like ScriptedInteraction and switches the window's tabs as the real one does.
-class WindowScriptedInteraction : public ScriptedInteraction
-{
-public:
-    MainWindow* window = nullptr;
-    void showSettingsPage(int index) override
-    {
-        ScriptedInteraction::showSettingsPage(index);
-        window->showSettingsPage(index);
-    }
-};
 
 void press(QWidget* target, int key, const QString& text = {})
 {

@@ -125,6 +125,23 @@ TEST_F(CartDataFiles, TaxesAndCardsAreWrittenInStoredOrder)
     EXPECT_EQ(written("cards.dat"), QByteArray("VISA\r\nMASTERCARD\r\nCARTE BLEUE \xC3\x89\r\n"));
 }
 
+// The cart script reads the files in fixed groups of lines: a line break already stored in a value is written as a
+// blank so that no value spills onto the next line.
+TEST_F(CartDataFiles, LineBreaksInStoredValuesAreWrittenAsBlanks)
+{
+    setSlot(1, 1, {{QStringLiteral("shipping type"), QStringLiteral("2ND\r\nDAY")}});
+    addRow(db(), QStringLiteral("taxes"),
+        {{QStringLiteral("state"), QStringLiteral("N\n")}, {QStringLiteral("tax rate"), 0.05}});
+    addRow(db(), QStringLiteral("cards"), {{QStringLiteral("card type"), QStringLiteral("VISA\rGOLD")}});
+
+    ASSERT_TRUE(writeCartDataFiles(state, ui));
+
+    EXPECT_EQ(written("shipping.dat").count("\r\n"), 40);
+    EXPECT_TRUE(written("shipping.dat").startsWith(" 10 \r\n 0 \r\n2ND  DAY\r\n"));
+    EXPECT_EQ(written("taxes.dat"), QByteArray("N \r\n .05 \r\n"));
+    EXPECT_EQ(written("cards.dat"), QByteArray("VISA GOLD\r\n"));
+}
+
 TEST_F(CartDataFiles, EmptyTablesGiveEmptyFilesThatReplaceOldOnes)
 {
     for (const char* name : {"shipping.dat", "taxes.dat", "cards.dat"})

@@ -278,4 +278,65 @@ TEST_F(CatalogFiles, AFileThatIsNotACatalogueIsReportedAndNothingIsLost)
     EXPECT_EQ(readBytes(home.file(QStringLiteral("ct_junk.mdb"))), QByteArray(8192, 'x'));
 }
 
+// SQLite reads a quoted name that matches no column as a text: a catalogue missing a column the program uses would
+// be read wrongly everywhere. Such a file is refused, naming what is missing.
+TEST_F(CatalogFiles, ACatalogueMissingATableOrColumnIsRefusedNamingIt)
+{
+    const QString inUseFile = makeSoundCatalog(QStringLiteral("ct_shop.mdb"), QStringLiteral("shop"));
+    ui.fileAnswers << inUseFile;
+    openCatalog(state, ui, hooks);
+    const Database* inUse = state.catalogDb.get();
+
+    struct Damage
+    {
+        const char* sql;
+        QStringList named;
+    };
+    const Damage damages[] = {
+        {"ALTER TABLE Items DROP COLUMN pointer", {QStringLiteral("Items"), QStringLiteral("pointer")}},
+        {"ALTER TABLE \"company profile\" DROP COLUMN \"Local image path\"",
+            {QStringLiteral("company profile"), QStringLiteral("Local image path")}},
+        {"ALTER TABLE Categories RENAME COLUMN \"foreground  color\" TO \"foreground color\"",
+            {QStringLiteral("Categories"), QStringLiteral("foreground  color")}},
+        {"DROP TABLE fields", {QStringLiteral("fields")}},
+    };
+    int n = 0;
+    for (const Damage& damage : damages) {
+        const QString file = makeSoundCatalog(QStringLiteral("ct_d%1.mdb").arg(n), QStringLiteral("d%1").arg(n));
+        ++n;
+        Database::open(file)->run(QLatin1String(damage.sql));
+        ScriptedInteraction asked;
+        asked.fileAnswers << file;
+        openCatalog(state, asked, hooks);
+        ASSERT_EQ(asked.messages().size(), 1) << damage.sql;
+        const QString message = asked.messages().first();
+        EXPECT_TRUE(message.startsWith(QStringLiteral("info: Cannot open the catalog ") + file)) << damage.sql;
+        for (const QString& name : damage.named)
+            EXPECT_TRUE(message.contains(QLatin1Char('\'') + name + QLatin1Char('\''))) << message.toStdString();
+        EXPECT_FALSE(message.contains(QStringLiteral("Repair"))) << "repair rebuilds rows, not tables";
+        EXPECT_EQ(state.catalogDb.get(), inUse);
+        EXPECT_EQ(state.catalogFileName, inUseFile);
+    }
+}
+
+TEST_F(CatalogFiles, AStoredFolderWithoutItsFinalSlashIsOpenedWithIt)
+{
+    const QString file = makeSoundCatalog(QStringLiteral("ct_shop.mdb"), QStringLiteral("shop"));
+    const QString base = home.file(QStringLiteral("shop"));
+    {
+        auto db = Database::open(file);
+        saveRow(*db, QStringLiteral("company profile"),
+            rowsInStoredOrder(*db, QStringLiteral("company profile")).first().rowid,
+            {{QStringLiteral("WWW HTML path"), QString(base + "/www")},
+                {QStringLiteral("Local HTML path"), QString(base + "/loc")},
+                {QStringLiteral("Local image path"), QString(base + "/loc/images")}});
+    }
+    ui.fileAnswers << file;
+    openCatalog(state, ui, hooks);
+    EXPECT_TRUE(state.catalogReady);
+    EXPECT_EQ(state.paths.wwwHtmlPath, base + QStringLiteral("/www/"));
+    EXPECT_EQ(state.paths.localHtmlPath, base + QStringLiteral("/loc/"));
+    EXPECT_EQ(state.paths.localImagePath, base + QStringLiteral("/loc/images/"));
+}
+
 } // namespace

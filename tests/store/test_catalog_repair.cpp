@@ -1,9 +1,10 @@
 #include "app/AppState.h"
 #include "store/CatalogRepair.h"
-#include "support/TestFiles.h"
 #include "store/Tables.h"
+#include "support/DamagedCatalog.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedInteraction.h"
+#include "support/TestFiles.h"
 #include "support/TestHome.h"
 
 #include <QStandardPaths>
@@ -169,6 +170,62 @@ TEST_F(CatalogRepair, AFileBeyondRepairIsLeftAsItWas)
         EXPECT_FALSE(QFile::exists(chosen + QStringLiteral(".bak")));
     }
     EXPECT_EQ(QDir(home.path()).entryList({QStringLiteral("*.repair-*")}, QDir::Files), QStringList());
+}
+
+// A catalogue received from someone else must never run anything. A line appended to a table's stored definition
+// passes the integrity check, and a dump prints it on a line of its own, where the sqlite3 shell would obey it.
+TEST_F(CatalogRepair, ACommandHiddenInATableDefinitionIsNeverRun)
+{
+    const QString marker = home.file(QStringLiteral("ran"));
+    for (const char* table : {"cards", "Items"}) {
+        ASSERT_TRUE(plantShellLine(file, QLatin1String(table), QStringLiteral(".shell touch '") + marker + u'\''));
+        ASSERT_TRUE(Database::open(file)->integrityOk());
+        const QByteArray before = readBytes(file);
+        ScriptedInteraction asked;
+        asked.fileAnswers << file;
+
+        repairCatalogFile(state, asked);
+
+        EXPECT_FALSE(QFile::exists(marker)) << table << ": the planted command ran";
+        ASSERT_EQ(asked.messages().size(), 1) << table;
+        EXPECT_NE(asked.messages().first(), QStringLiteral("info: File Repaired!")) << table;
+        EXPECT_TRUE(asked.messages().first().contains(QStringLiteral("command")))
+            << asked.messages().first().toStdString();
+        EXPECT_EQ(readBytes(file), before) << "the file is left as it was";
+        EXPECT_FALSE(QFile::exists(file + QStringLiteral(".bak")));
+        QFile::remove(marker);
+    }
+}
+
+struct ShellLineCase
+{
+    const char* what;
+    QByteArray sql;
+    bool command;
+};
+
+// The shell takes a line for one of its own commands when it begins with a dot where a statement starts; inside a
+// text, a quoted name, a comment or an unfinished statement the same line is data.
+TEST(SalvagedText, CommandLinesAreFoundWhereAStatementStarts)
+{
+    const ShellLineCase cases[] = {
+        {"after a statement", "CREATE TABLE a(x);\n.shell touch x\n", true},
+        {"at the very start", ".system id\nCREATE TABLE a(x);\n", true},
+        {"after blanks", "CREATE TABLE a(x);\n   .output /tmp/x\n", true},
+        {"after a comment line", "CREATE TABLE a(x);\n-- note\n.shell x\n", true},
+        {"after a block comment", "CREATE TABLE a(x);/* c */\n.shell x\n", true},
+        {"with Windows line ends", "CREATE TABLE a(x);\r\n.shell x\r\n", true},
+        {"inside a text", "INSERT INTO a VALUES('one\n.shell x');\n", false},
+        {"inside a text with a doubled quote", "INSERT INTO a VALUES('it''s\n.shell x;');\n", false},
+        {"inside a quoted name", "CREATE TABLE \"a\n.b\"(x);\n", false},
+        {"inside a bracketed name", "CREATE TABLE [a\n.b](x);\n", false},
+        {"inside a block comment", "CREATE TABLE a(x); /*\n.shell x\n*/\n", false},
+        {"in an unfinished statement", "CREATE TABLE a(x)\n.shell x;\n", false},
+        {"a dot later in a line", "INSERT INTO a VALUES(1.5);\nSELECT .5;\n", false},
+        {"a plain dump", "PRAGMA foreign_keys=OFF;\nBEGIN TRANSACTION;\nCREATE TABLE a(x);\nCOMMIT;\n", false},
+    };
+    for (const ShellLineCase& c : cases)
+        EXPECT_EQ(holdsShellCommand(c.sql), c.command) << c.what;
 }
 
 } // namespace

@@ -1,8 +1,9 @@
-#include "support/QtPrint.h"
 #include "store/CatalogRows.h"
+#include "store/CatalogSchema.h"
 #include "store/Database.h"
 #include "store/TableCursor.h"
 #include "store/Tables.h"
+#include "support/QtPrint.h"
 #include "support/TestHome.h"
 
 #include <QFile>
@@ -123,6 +124,32 @@ TEST_F(CatalogStore, IndexOrderSeekAndReadForward)
     cursor.deleteCurrent();
     EXPECT_EQ(rowCount(*db, QStringLiteral("Categories")), 5);
     EXPECT_THROW(cursor.setIndex(QStringLiteral("item number")), DatabaseError);
+}
+
+// A name that matches no column is an error, never the name read as a text.
+TEST_F(CatalogStore, AColumnThatIsNotThereIsAnErrorNotAText)
+{
+    addCategory(QStringLiteral("nosuch"), QStringLiteral("NONE"));
+    EXPECT_THROW(firstRowWhere(*db, QStringLiteral("Categories"), QStringLiteral("nosuch"), QStringLiteral("nosuch")),
+        DatabaseError);
+    EXPECT_THROW(rowsInIndexOrder(*db, QStringLiteral("Categories"), QStringLiteral("nosuch")), DatabaseError);
+    EXPECT_THROW(distinctValues(*db, QStringLiteral("Categories"), QStringLiteral("nosuch")), DatabaseError);
+}
+
+TEST_F(CatalogStore, TheShippedCataloguesHoldEveryTableAndColumnTheProgramUses)
+{
+    for (const char* file : {"template.mdb", "ct_demo.mdb"}) {
+        const QString path = home.file(QLatin1String(file));
+        EXPECT_NO_THROW(openCatalogFile(path)) << file;
+    }
+    // The list the program checks against is the template's schema, no more and no less.
+    for (const CatalogTable& table : catalogSchema()) {
+        QStringList stored = db->columnsOf(table.name);
+        QStringList known = table.columns;
+        stored.sort(Qt::CaseInsensitive);
+        known.sort(Qt::CaseInsensitive);
+        EXPECT_EQ(known.join(u'|').toLower(), stored.join(u'|').toLower()) << table.name.toStdString();
+    }
 }
 
 TEST_F(CatalogStore, SecondConnectionSeesCommittedRows)

@@ -10,6 +10,8 @@
 #include "app/ui/HelpWindow.h"
 #include "app/ui/WelcomeWindow.h"
 #include "app/ui/WindowInteraction.h"
+#include "images/ui/SelectImageDialog.h"
+#include "store/DatabaseError.h"
 
 #include <QAction>
 #include <QApplication>
@@ -84,6 +86,21 @@ void MainWindow::setInteraction(Interaction* ui)
     m_interaction = ui ? ui : m_ownInteraction.get();
 }
 
+ImageChooser& MainWindow::imageChooser()
+{
+    if (m_imageChooser)
+        return *m_imageChooser;
+    if (!m_selectImage)
+        m_selectImage = new SelectImageDialog(
+            m_state, [this]() -> Interaction& { return interaction(); }, this);
+    return *m_selectImage;
+}
+
+void MainWindow::setImageChooser(ImageChooser* chooser)
+{
+    m_imageChooser = chooser;
+}
+
 void MainWindow::buildStatusBar()
 {
     m_statusText = new QLabel(this);
@@ -131,8 +148,15 @@ void MainWindow::setCommand(const QString& id, std::function<void()> handler)
 void MainWindow::runCommand(const QString& id)
 {
     const auto found = m_commands.constFind(id);
-    if (found != m_commands.constEnd() && *found)
+    if (found == m_commands.constEnd() || !*found)
+        return;
+    // A damaged page of the catalogue shows only when it is read; the command ends, the program goes on.
+    try {
         (*found)();
+    } catch (const DatabaseError& error) {
+        interaction().busy(false);
+        interaction().info(damagedCatalogMessage(error.text()));
+    }
 }
 
 void MainWindow::clickToolbarButton(const QString& key)

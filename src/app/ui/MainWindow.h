@@ -10,6 +10,7 @@
 
 struct AppState;
 class HelpWindow;
+class ImageChooser;
 class Interaction;
 class QLabel;
 class QMenu;
@@ -17,6 +18,7 @@ class QProgressBar;
 class QTabWidget;
 class QToolBar;
 class QTreeView;
+class SelectImageDialog;
 class WelcomeWindow;
 class WindowInteraction;
 
@@ -35,6 +37,10 @@ public:
     // The window's own message boxes and dialogs, unless another Interaction was put in its place.
     Interaction& interaction() const;
     void setInteraction(Interaction* ui);
+    // The one "SELECT IMAGE" dialog (made at the first use, hidden between uses), unless another chooser was put
+    // in its place.
+    ImageChooser& imageChooser();
+    void setImageChooser(ImageChooser* chooser);
 
     void setCommand(const QString& id, std::function<void()> handler);
     void runCommand(const QString& id);
@@ -91,6 +97,8 @@ private:
     AppState& m_state;
     std::unique_ptr<WindowInteraction> m_ownInteraction;
     Interaction* m_interaction = nullptr;
+    QPointer<SelectImageDialog> m_selectImage;
+    ImageChooser* m_imageChooser = nullptr;
     QHash<QString, std::function<void()>> m_commands;
 
     QToolBar* m_toolBar = nullptr;

@@ -15,12 +15,13 @@ namespace {
 const QSize logoBox(200, 150);
 }
 
-CompanyInfoPanel::CompanyInfoPanel(
-    CompanyInfoSettings& logic, PanelContext context, std::function<QStringList()> schemeNames, QWidget* parent)
+CompanyInfoPanel::CompanyInfoPanel(CompanyInfoSettings& logic, PanelContext context,
+    std::function<QStringList()> schemeNames, std::function<ImageChooser&()> images, QWidget* parent)
     : QWidget(parent)
     , m_logic(logic)
     , m_context(std::move(context))
     , m_schemeNames(std::move(schemeNames))
+    , m_images(std::move(images))
 {
     setObjectName(QStringLiteral("companyInformationPanel"));
     auto* fields = new QGridLayout;
@@ -53,7 +54,8 @@ CompanyInfoPanel::CompanyInfoPanel(
     m_logo->setFrameShape(QFrame::Panel);
     auto* browse = new QPushButton(QStringLiteral("BROWSE"), logoGroup);
     connect(browse, &QPushButton::clicked, this, [this] {
-        m_logic.browseLogo(m_context.state, m_context.ui());
+        if (m_images)
+            m_logic.browseLogo(m_context.state, m_images());
         showState();
     });
     auto* logoLayout = new QVBoxLayout(logoGroup);

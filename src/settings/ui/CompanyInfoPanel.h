@@ -8,6 +8,7 @@
 #include <functional>
 
 class CompanyInfoSettings;
+class ImageChooser;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -17,9 +18,10 @@ class CompanyInfoPanel : public QWidget
 {
     Q_OBJECT
 public:
-    // schemeNames gives the entries of the "Catalog Scheme:" list as they are at each load.
+    // schemeNames gives the entries of the "Catalog Scheme:" list as they are at each load; images the logo's
+    // "SELECT IMAGE" dialog.
     CompanyInfoPanel(CompanyInfoSettings& logic, PanelContext context, std::function<QStringList()> schemeNames,
-        QWidget* parent = nullptr);
+        std::function<ImageChooser&()> images, QWidget* parent = nullptr);
 
     void load();
     void showState();
@@ -28,6 +30,7 @@ private:
     CompanyInfoSettings& m_logic;
     PanelContext m_context;
     std::function<QStringList()> m_schemeNames;
+    std::function<ImageChooser&()> m_images;
     std::array<QLineEdit*, 11> m_boxes {};
     QComboBox* m_schemes = nullptr;
     QLabel* m_logo = nullptr;

@@ -71,8 +71,10 @@ void SettingsPages::install()
     MainWindow& window = m_window;
     const PanelContext context {m_state, [&window]() -> Interaction& { return window.interaction(); }};
 
-    addPage(
-        CompanyInformationPage, new CompanyInfoPanel(m_company, context, [&window] { return window.schemeList(); }));
+    addPage(CompanyInformationPage,
+        new CompanyInfoPanel(
+            m_company, context, [&window] { return window.schemeList(); },
+            [&window]() -> ImageChooser& { return window.imageChooser(); }));
     addPage(ShippingPage, new ShippingPanel(m_shipping, context));
     addPage(CreditCardsPage, new CreditCardsPanel(m_cards, context));
     addPage(ReturnPolicyPage, new ReturnPolicyPanel(m_returnPolicy, context));

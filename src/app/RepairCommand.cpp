@@ -1,0 +1,18 @@
+#include "app/RepairCommand.h"
+
+#include "app/AppState.h"
+#include "app/CliInteraction.h"
+#include "app/CommandLine.h"
+#include "store/CatalogRepair.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+int runRepairCommand(const CommandLine& cl, AppState& state, CliInteraction& ui)
+{
+    // No start-up: a repair is not the program's first start, and it needs no catalogue in use.
+    QDir::setCurrent(state.programDir);
+    const QString chosen = QFileInfo(cl.catalog).isAbsolute() ? cl.catalog : state.programDir + cl.catalog;
+    ui.fileAnswers.enqueue(QDir::cleanPath(chosen));
+    return repairCatalogFile(state, ui) ? 0 : 1;
+}

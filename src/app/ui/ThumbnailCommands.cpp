@@ -1,0 +1,19 @@
+#include "app/ui/ThumbnailCommands.h"
+
+#include "app/CommandTable.h"
+#include "app/SettingsPage.h"
+#include "app/ui/MainWindow.h"
+#include "images/ThumbnailCommand.h"
+#include "images/ui/ThumbnailDialog.h"
+
+std::function<void()> installThumbnailCommands(MainWindow& window, AppState& state)
+{
+    auto* dialog = new ThumbnailDialog(
+        state, [&window]() -> Interaction& { return window.interaction(); }, &window);
+    auto showDialog = [dialog] { dialog->runModal(); };
+    window.setCommand(CommandId::createThumbNails, [&window, &state, showDialog] {
+        createThumbNails(
+            state, window.interaction(), [&window] { window.showSettingsPage(ItemsCatsPage); }, showDialog);
+    });
+    return showDialog;
+}

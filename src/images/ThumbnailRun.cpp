@@ -1,0 +1,110 @@
+#include "images/ThumbnailRun.h"
+
+#include "app/AppState.h"
+#include "app/Interaction.h"
+#include "generator/LoadGenerationContext.h"
+#include "generator/RunPacer.h"
+#include "images/OrderedWorkers.h"
+#include "images/ThumbnailMaker.h"
+#include "store/FileCopy.h"
+
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QThread>
+#include <optional>
+
+namespace {
+
+// The `image` field of every item, in the table's stored order; nothing when the table cannot be read.
+std::optional<QStringList> itemImageNames(AppState& state)
+{
+    if (!state.catalogDb)
+        return std::nullopt;
+    try {
+        QSqlQuery q = state.catalogDb->run(QStringLiteral("SELECT \"image\" FROM \"Items\" ORDER BY rowid"));
+        QStringList names;
+        while (q.next())
+            names << (q.value(0).isNull() ? QString() : q.value(0).toString());
+        return names;
+    } catch (const DatabaseError&) {
+        return std::nullopt;
+    }
+}
+
+// A limit as the scheme holds it, a number that may have a fraction or be out of range.
+int limitOf(double value)
+{
+    return value >= 1 && value <= maxThumbnailLimit ? int(value) : 0;
+}
+
+// Replaces the thumbnail only when it could be written in place: a read-only file (or a folder of that name) stays.
+bool storeThumbnail(const QString& path, const QByteArray& bytes)
+{
+    const QFileInfo existing(path);
+    if (existing.exists() && (!existing.isFile() || !existing.isWritable()))
+        return false;
+    return writeFileReplacing(path, bytes);
+}
+
+} // namespace
+
+ThumbnailRunSummary ThumbnailRun::run(AppState& state, Interaction& ui)
+{
+    ThumbnailRunSummary summary;
+    loadGenerationContext(state, ui);
+    m_running = true;
+    const std::optional<QStringList> names = itemImageNames(state);
+    if (!names || names->isEmpty()) {
+        if (names)
+            ui.info(noItemsMessage);
+        m_running = false;
+        return summary;
+    }
+    summary.items = int(names->size());
+
+    ThumbnailSources sources;
+    sources.imageFolder = state.paths.localImagePath;
+    sources.limits = {limitOf(state.generation.scheme.thumbWidth), limitOf(state.generation.scheme.thumbHeight)};
+    sources.noGifThumbnail = thumbnailOfFile(state.programDir + QStringLiteral("nogifs.jpg"), sources.limits);
+    sources.keepCurrent = keepCurrent;
+    sources.wantPreview = bool(show);
+
+    const int workerCount = threads >= 0 ? threads : std::max(1, QThread::idealThreadCount());
+    const QStringList& list = *names;
+    OrderedWorkers<ThumbnailOutcome> workers(
+        summary.items, workerCount, [&sources, &list](int i) { return makeThumbnail(sources, list[i]); });
+
+    RunPacer pacer;
+    int done = 0;
+    for (; done < summary.items && m_running; ++done) {
+        std::optional<ThumbnailOutcome> outcome;
+        while (!(outcome = workers.take(done, std::chrono::milliseconds(20))))
+            ui.pumpEvents();
+        const QString& name = list[done];
+        switch (outcome->kind) {
+        case ThumbnailOutcome::Kind::PassedOver:
+            break;
+        case ThumbnailOutcome::Kind::Made:
+            if (!outcome->file.isEmpty() && storeThumbnail(thumbnailFilePath(sources.imageFolder, name), outcome->file))
+                ++summary.written;
+            break;
+        case ThumbnailOutcome::Kind::Kept:
+            ++summary.kept;
+            break;
+        case ThumbnailOutcome::Kind::Gif:
+            break;
+        }
+        if (outcome->kind != ThumbnailOutcome::Kind::PassedOver) {
+            ++summary.shown;
+            if (show)
+                show(outcome->preview, name);
+        }
+        if (pacer.due())
+            ui.progress(done + 1, summary.items);
+        ui.pumpEvents();
+    }
+    summary.stopped = done < summary.items;
+    m_running = false;
+    ui.progress(0, 0);
+    return summary;
+}

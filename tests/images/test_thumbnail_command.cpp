@@ -1,0 +1,44 @@
+#include "app/AppState.h"
+#include "images/ThumbnailCommand.h"
+#include "support/QtPrint.h"
+#include "support/ScriptedInteraction.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CreateThumbNails, TheCatalogueGuardComesFirst)
+{
+    struct Case
+    {
+        const char* catalog;
+        bool ready;
+        QStringList log;
+        bool firstPage;
+        bool dialog;
+    };
+    const Case cases[] = {
+        {"", false, {QStringLiteral("info: You must Select or Create a CATALOG!")}, true, false},
+        {"/x/ct_a.mdb", false,
+            {QStringLiteral("page: 6"),
+                QStringLiteral("info: The paths for this project are invalid, Please correct!")},
+            false, false},
+        {"/x/ct_a.mdb", true, {}, false, true},
+    };
+    for (const Case& c : cases) {
+        AppState state;
+        state.catalogFileName = QLatin1String(c.catalog);
+        state.catalogReady = c.ready;
+        ScriptedInteraction ui;
+        bool firstPage = false;
+        bool dialog = false;
+        createThumbNails(
+            state, ui, [&] { firstPage = true; }, [&] { dialog = true; });
+        EXPECT_EQ(ui.log, c.log) << c.catalog;
+        EXPECT_EQ(firstPage, c.firstPage) << c.catalog;
+        EXPECT_EQ(dialog, c.dialog) << c.catalog;
+        EXPECT_EQ(ui.busyDepth, c.firstPage ? -1 : 0) << "the normal pointer is shown after the first page";
+    }
+}
+
+} // namespace
