@@ -6,12 +6,14 @@
 #include "app/RepairCommand.h"
 #include "app/Startup.h"
 #include "app/ThumbsCommand.h"
+#include "app/TransmitCommand.h"
 #include "app/ui/CatalogCommands.h"
 #include "app/ui/DesignCommands.h"
 #include "app/ui/GenerationCommands.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/ReportCommands.h"
 #include "app/ui/ThumbnailCommands.h"
+#include "app/ui/TransmissionCommands.h"
 #include "settings/ui/SettingsPages.h"
 
 #include <QApplication>
@@ -56,6 +58,7 @@ int main(int argc, char** argv)
     case CommandLine::Action::Generate:
     case CommandLine::Action::Thumbs:
     case CommandLine::Action::Repair:
+    case CommandLine::Action::Transmit:
         break;
     }
 
@@ -82,6 +85,12 @@ int main(int argc, char** argv)
                                                         : runGenerateCommand(cl, state, ui);
     }
 
+    if (cl.action == CommandLine::Action::Transmit) {
+        QCoreApplication app(argc, argv);
+        CliInteraction ui;
+        return runTransmitCommand(cl, state, ui);
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VENDRA"));
     MainWindow window(state);
@@ -93,6 +102,7 @@ int main(int argc, char** argv)
     installGenerationCommands(window, state, catalogHooks.refreshTree, installThumbnailCommands(window, state));
     installDesignCommands(window, state, &window.imageChooser());
     installReportCommands(window, state);
+    installTransmissionCommands(window, state);
 
     StartupHooks hooks;
     hooks.fillSchemeList = [&](const QStringList& names) { window.setSchemeList(names); };
