@@ -1,13 +1,13 @@
 // Times the catalogue tree's rebuild on a catalogue: the model alone, and with the tree view on the offscreen
 // platform (rebuild, the view's reset and one paint), beside a plain read of the columns the tree shows from
 // both tables, one query each. Prints the medians and their ratios.
-#include "app/AppState.h"
-#include "app/Interaction.h"
 #include "design/ColorChooser.h"
 #include "editor/CatalogEditor.h"
 #include "editor/TreeRebuild.h"
 #include "editor/ui/CatalogTreeView.h"
 #include "images/ImageChooser.h"
+#include "session/AppState.h"
+#include "session/Interaction.h"
 #include "store/Database.h"
 
 #include <QApplication>

@@ -1,18 +1,18 @@
 // Renders the program's windows into PNG files for a look at their layout: the main window on the demo
 // catalogue's tree, and the category and item editors on a demo category and item. Run by scripts/screenshots
 // on a virtual X display; the program directory is a fresh one that the first start fills.
-#include "app/AppState.h"
-#include "app/Interaction.h"
-#include "app/ProgramDirectory.h"
-#include "app/Startup.h"
+#include "app/ui/CatalogEditorUi.h"
 #include "app/ui/DesignCommands.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/SettingsPages.h"
 #include "design/ui/ColorChooserDialog.h"
 #include "editor/CatalogEditor.h"
-#include "editor/ui/CatalogEditorUi.h"
 #include "editor/ui/CategoryDialog.h"
 #include "editor/ui/ItemDialog.h"
-#include "settings/ui/SettingsPages.h"
+#include "session/AppState.h"
+#include "session/Interaction.h"
+#include "session/ProgramDirectory.h"
+#include "session/Startup.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "app/ResizeRule.h"
 
-#include "app/SettingsPage.h"
+#include "session/SettingsPage.h"
 
 #include <QtGlobal>
 

@@ -1,42 +1,30 @@
-#include "app/AppState.h"
-#include "app/CliInteraction.h"
 #include "app/CommandLine.h"
-#include "app/GenerateCommand.h"
-#include "app/ProgramDirectory.h"
-#include "app/RepairCommand.h"
-#include "app/Startup.h"
-#include "app/ThumbsCommand.h"
-#include "app/TransmitCommand.h"
-#include "app/ui/CatalogCommands.h"
-#include "app/ui/DesignCommands.h"
-#include "app/ui/GenerationCommands.h"
-#include "app/ui/MainWindow.h"
-#include "app/ui/ReportCommands.h"
-#include "app/ui/ThumbnailCommands.h"
-#include "app/ui/TransmissionCommands.h"
-#include "design/ui/ColorChooserDialog.h"
-#include "editor/CatalogEditor.h"
-#include "editor/ui/CatalogEditorUi.h"
-#include "settings/ui/SettingsPages.h"
+#include "app/ProgramStart.h"
+#include "generator/GenerateCommand.h"
+#include "images/ThumbsCommand.h"
+#include "session/AppState.h"
+#include "session/CliInteraction.h"
+#include "session/RepairCommand.h"
+#include "transmit/TransmitCommand.h"
 
-#include <QApplication>
-#include <QFileInfo>
-#include <cstdio>
+#include <QGuiApplication>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 namespace {
 
-void printTo(FILE* stream, const QString& text)
+// The window lives in its own executable so that the commands need not load the widget and web engine libraries.
+int execWindow(const QString& binDir, char** argv)
 {
-    std::fputs(text.toLocal8Bit().constData(), stream);
-}
-
-QString executableDir(const char* argv0)
-{
-    // QCoreApplication is not up yet when the options are read, so find ourselves through /proc.
-    const QFileInfo self(QStringLiteral("/proc/self/exe"));
-    if (self.exists())
-        return QFileInfo(self.symLinkTarget()).absolutePath();
-    return QFileInfo(QString::fromLocal8Bit(argv0)).absolutePath();
+    const QByteArray window
+        = QString(binDir + QStringLiteral("/") + QStringLiteral(VENDRA_WINDOW_RELATIVE)).toLocal8Bit();
+    argv[0] = const_cast<char*>(window.constData());
+    ::execv(window.constData(), argv);
+    printTo(stderr,
+        QStringLiteral("vendra: cannot start the window program %1: %2\n")
+            .arg(QString::fromLocal8Bit(window), QString::fromLocal8Bit(std::strerror(errno))));
+    return 1;
 }
 
 } // namespace
@@ -58,6 +46,7 @@ int main(int argc, char** argv)
         printTo(stderr, QStringLiteral("vendra: ") + cl.error + QStringLiteral("\n\n") + usageText());
         return 2;
     case CommandLine::Action::RunWindow:
+        return execWindow(executableDir(argv[0]), argv);
     case CommandLine::Action::Generate:
     case CommandLine::Action::Thumbs:
     case CommandLine::Action::Repair:
@@ -66,12 +55,8 @@ int main(int argc, char** argv)
     }
 
     AppState state;
-    state.programDir = resolveProgramDir(cl.home);
-    QString error;
-    if (!seedProgramDir(state.programDir, findShippedData(executableDir(argv[0])), &error)) {
-        printTo(stderr, QStringLiteral("vendra: ") + error + QStringLiteral("\n"));
+    if (!prepareProgramDir(state, cl.home, executableDir(argv[0])))
         return 1;
-    }
 
     if (cl.action == CommandLine::Action::Repair) {
         QCoreApplication app(argc, argv);
@@ -88,37 +73,7 @@ int main(int argc, char** argv)
                                                         : runGenerateCommand(cl, state, ui);
     }
 
-    if (cl.action == CommandLine::Action::Transmit) {
-        QCoreApplication app(argc, argv);
-        CliInteraction ui;
-        return runTransmitCommand(cl, state, ui);
-    }
-
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // the page preview's web view needs it
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("VENDRA"));
-    MainWindow window(state);
-    window.resize(1000, 680); // room for all nine tabs; the window may still shrink to its minimum
-    installSettingsPages(window, state);
-    const DesignWindows design = installDesignCommands(window, state, &window.imageChooser());
-    CatalogEditor& editor = installCatalogEditor(window, state, *design.colors);
-    CatalogHooks catalogHooks;
-    catalogHooks.showPaths = [&] { showCatalogPaths(window); };
-    catalogHooks.refreshTree = [&] { editor.refreshTree(false); };
-    catalogHooks.fillParentLists = [&] { editor.fillParentLists(); };
-    installCatalogCommands(window, state, catalogHooks);
-    installGenerationCommands(window, state, catalogHooks.refreshTree, installThumbnailCommands(window, state));
-    installReportCommands(window, state);
-    installTransmissionCommands(window, state);
-
-    StartupHooks hooks;
-    hooks.fillSchemeList = [&](const QStringList& names) { window.setSchemeList(names); };
-    hooks.fillShipClassLists = [&](const QStringList& entries) { window.setShipClassList(entries); };
-    hooks.recordTabWidthRatio = [&] { window.recordTabWidthRatio(); };
-    hooks.showWelcome = [&] { window.showWelcome(); };
-    hooks.closeWelcome = [&] { window.closeWelcome(); };
-    hooks.showMainWindow = [&] { window.show(); };
-    if (!startUp(state, window.interaction(), hooks))
-        return 1;
-    return app.exec();
+    QCoreApplication app(argc, argv);
+    CliInteraction ui;
+    return runTransmitCommand(cl, state, ui);
 }

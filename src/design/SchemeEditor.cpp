@@ -1,9 +1,9 @@
 #include "design/SchemeEditor.h"
 
-#include "app/AppState.h"
-#include "app/BusyPointer.h"
-#include "app/Interaction.h"
 #include "design/ColorChooser.h"
+#include "session/AppState.h"
+#include "session/BusyPointer.h"
+#include "session/Interaction.h"
 #include "store/Database.h"
 #include "store/Schemes.h"
 #include "store/Tables.h"

@@ -1,12 +1,12 @@
 #include "editor/CategoryEditor.h"
 
-#include "app/AppState.h"
-#include "app/Interaction.h"
 #include "design/ColorChooser.h"
 #include "editor/CatalogTree.h"
 #include "editor/EditorBrowse.h"
 #include "editor/EditorSteps.h"
 #include "images/ImageChooser.h"
+#include "session/AppState.h"
+#include "session/Interaction.h"
 #include "store/Tables.h"
 
 #include <QSet>

@@ -1,9 +1,9 @@
 #include "editor/EditorBrowse.h"
 
-#include "app/AppState.h"
-#include "app/Interaction.h"
 #include "editor/EditorContext.h"
 #include "images/StyleImages.h"
+#include "session/AppState.h"
+#include "session/Interaction.h"
 #include "store/FileCopy.h"
 #include "text/TextHelpers.h"
 

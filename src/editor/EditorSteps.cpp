@@ -1,8 +1,8 @@
 #include "editor/EditorSteps.h"
 
-#include "app/AppState.h"
-#include "app/Interaction.h"
 #include "editor/EditorContext.h"
+#include "session/AppState.h"
+#include "session/Interaction.h"
 #include "store/Tables.h"
 
 std::optional<Record> seekRow(

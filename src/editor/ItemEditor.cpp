@@ -1,13 +1,13 @@
 #include "editor/ItemEditor.h"
 
-#include "app/AppState.h"
-#include "app/Interaction.h"
 #include "editor/CatalogTree.h"
 #include "editor/EditorBrowse.h"
 #include "editor/EditorSteps.h"
 #include "editor/NumberText.h"
 #include "images/ImageChooser.h"
 #include "images/PreviewImage.h"
+#include "session/AppState.h"
+#include "session/Interaction.h"
 #include "store/Tables.h"
 
 namespace {

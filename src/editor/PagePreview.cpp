@@ -1,8 +1,5 @@
 #include "editor/PagePreview.h"
 
-#include "app/AppState.h"
-#include "app/BusyPointer.h"
-#include "app/Interaction.h"
 #include "editor/EditorSteps.h"
 #include "generator/CategoryBodyTokens.h"
 #include "generator/ChoiceList.h"
@@ -10,6 +7,9 @@
 #include "generator/PageFile.h"
 #include "generator/SharedForms.h"
 #include "generator/StyleSheet.h"
+#include "session/AppState.h"
+#include "session/BusyPointer.h"
+#include "session/Interaction.h"
 #include "store/CatalogRows.h"
 #include "store/Tables.h"
 #include "text/FileAddress.h"

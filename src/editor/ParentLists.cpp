@@ -1,8 +1,8 @@
 #include "editor/ParentLists.h"
 
-#include "app/AppState.h"
 #include "editor/CategoryEditor.h"
 #include "editor/ItemEditor.h"
+#include "session/AppState.h"
 
 void fillParentLists(const AppState& state, CategoryEditor& categories, ItemEditor& items)
 {

@@ -1,12 +1,12 @@
 #include "editor/TreeCommands.h"
 
-#include "app/AppState.h"
-#include "app/CatalogGuard.h"
-#include "app/Interaction.h"
-#include "app/SettingsPage.h"
 #include "editor/CatalogTree.h"
 #include "editor/CategoryEditor.h"
 #include "editor/ItemEditor.h"
+#include "session/AppState.h"
+#include "session/CatalogGuard.h"
+#include "session/Interaction.h"
+#include "session/SettingsPage.h"
 
 namespace {
 const QString selectRowMessage = QStringLiteral("You Must Select a Category or Item to Modify!");

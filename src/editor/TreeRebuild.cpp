@@ -1,11 +1,11 @@
 #include "editor/TreeRebuild.h"
 
-#include "app/AppState.h"
-#include "app/BusyPointer.h"
-#include "app/Interaction.h"
-#include "app/SettingsPage.h"
 #include "editor/CatalogTree.h"
 #include "editor/TreeFilter.h"
+#include "session/AppState.h"
+#include "session/BusyPointer.h"
+#include "session/Interaction.h"
+#include "session/SettingsPage.h"
 #include "store/Database.h"
 
 #include <QSet>

@@ -1,8 +1,8 @@
-#include "app/AppState.h"
-#include "app/Interaction.h"
 #include "generator/CategoryBodyTokens.h"
 #include "generator/SharedForms.h"
 #include "generator/SiteWriter.h"
+#include "session/AppState.h"
+#include "session/Interaction.h"
 
 void SiteWriter::writeCategoryPages()
 {

@@ -1,8 +1,8 @@
-#include "app/AppState.h"
-#include "app/BusyPointer.h"
-#include "app/Interaction.h"
 #include "generator/SharedForms.h"
 #include "generator/SiteWriter.h"
+#include "session/AppState.h"
+#include "session/BusyPointer.h"
+#include "session/Interaction.h"
 #include "text/FileNames.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "app/AppState.h"
-#include "app/Interaction.h"
 #include "generator/SharedForms.h"
 #include "generator/SiteWriter.h"
+#include "session/AppState.h"
+#include "session/Interaction.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "app/AppState.h"
-#include "app/BusyPointer.h"
-#include "app/Interaction.h"
 #include "generator/Description.h"
 #include "generator/LoadGenerationContext.h"
 #include "generator/SharedForms.h"
 #include "generator/SiteWriter.h"
+#include "session/AppState.h"
+#include "session/BusyPointer.h"
+#include "session/Interaction.h"
 #include "store/Tables.h"
 #include "text/TextHelpers.h"
 

@@ -1,7 +1,7 @@
 #include "generator/LoadGenerationContext.h"
 
-#include "app/AppState.h"
-#include "app/Interaction.h"
+#include "session/AppState.h"
+#include "session/Interaction.h"
 #include "store/Tables.h"
 
 namespace {

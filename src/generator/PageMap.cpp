@@ -1,7 +1,7 @@
 #include "generator/PageMap.h"
 
-#include "app/AppState.h"
 #include "generator/SiteRows.h"
+#include "session/AppState.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #include "generator/SiteWriter.h"
 
-#include "app/AppState.h"
-#include "app/Interaction.h"
+#include "session/AppState.h"
+#include "session/Interaction.h"
 #include "store/FileCopy.h"
 
 SiteWriter::SiteWriter(AppState& state, Interaction& ui, const PageMap& pageMap)

@@ -1,7 +1,7 @@
 #include "images/ImageSelection.h"
 
-#include "app/Interaction.h"
 #include "images/PreviewImage.h"
+#include "session/Interaction.h"
 #include "store/FileCopy.h"
 #include "text/TextHelpers.h"
 

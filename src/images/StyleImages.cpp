@@ -1,6 +1,6 @@
 #include "images/StyleImages.h"
 
-#include "app/Interaction.h"
+#include "session/Interaction.h"
 #include "store/FileCopy.h"
 #include "store/RegularFile.h"
 #include "text/FileNames.h"

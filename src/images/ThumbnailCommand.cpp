@@ -1,8 +1,8 @@
 #include "images/ThumbnailCommand.h"
 
-#include "app/AppState.h"
-#include "app/CatalogGuard.h"
-#include "app/Interaction.h"
+#include "session/AppState.h"
+#include "session/CatalogGuard.h"
+#include "session/Interaction.h"
 
 void createThumbNails(AppState& state, Interaction& ui, const std::function<void()>& showItemsCatsPage,
     const std::function<void()>& showDialog)

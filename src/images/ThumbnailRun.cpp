@@ -1,11 +1,11 @@
 #include "images/ThumbnailRun.h"
 
-#include "app/AppState.h"
-#include "app/Interaction.h"
 #include "generator/LoadGenerationContext.h"
 #include "generator/RunPacer.h"
 #include "images/OrderedWorkers.h"
 #include "images/ThumbnailMaker.h"
+#include "session/AppState.h"
+#include "session/Interaction.h"
 #include "store/FileCopy.h"
 
 #include <QFileInfo>

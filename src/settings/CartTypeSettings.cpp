@@ -1,6 +1,6 @@
 #include "settings/CartTypeSettings.h"
 
-#include "app/Interaction.h"
+#include "session/Interaction.h"
 #include "settings/CompanyProfile.h"
 #include "settings/SettingsMessages.h"
 #include "store/DatabaseError.h"

@@ -1,12 +1,12 @@
 #include "settings/CompanyInfoSettings.h"
 
-#include "app/AppState.h"
-#include "app/Interaction.h"
 #include "images/ImageChooser.h"
 #include "images/PreviewImage.h"
+#include "session/AppState.h"
+#include "session/Interaction.h"
+#include "session/SchemeChoice.h"
 #include "settings/CompanyProfile.h"
 #include "settings/SettingsMessages.h"
-#include "store/SchemeChoice.h"
 #include "text/FileNames.h"
 #include "text/TextHelpers.h"
 

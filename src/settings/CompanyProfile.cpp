@@ -1,6 +1,6 @@
 #include "settings/CompanyProfile.h"
 
-#include "app/AppState.h"
+#include "session/AppState.h"
 #include "store/Tables.h"
 
 namespace {

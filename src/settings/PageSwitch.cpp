@@ -1,9 +1,9 @@
 #include "settings/PageSwitch.h"
 
-#include "app/AppState.h"
-#include "app/CatalogGuard.h"
-#include "app/Interaction.h"
-#include "app/SettingsPage.h"
+#include "session/AppState.h"
+#include "session/CatalogGuard.h"
+#include "session/Interaction.h"
+#include "session/SettingsPage.h"
 #include "store/DatabaseError.h"
 
 void PageSwitch::setLoader(int page, Loader loader)

@@ -1,8 +1,8 @@
 #include "settings/PathsSettings.h"
 
-#include "app/CatalogGuard.h"
-#include "app/Interaction.h"
-#include "app/SettingsPage.h"
+#include "session/CatalogGuard.h"
+#include "session/Interaction.h"
+#include "session/SettingsPage.h"
 #include "settings/CompanyProfile.h"
 #include "settings/SettingsMessages.h"
 #include "store/DatabaseError.h"

@@ -1,8 +1,8 @@
 #include "settings/PreferencesSettings.h"
 
-#include "app/AppState.h"
-#include "app/CatalogGuard.h"
-#include "app/Interaction.h"
+#include "session/AppState.h"
+#include "session/CatalogGuard.h"
+#include "session/Interaction.h"
 #include "settings/CompanyProfile.h"
 #include "settings/SettingsMessages.h"
 #include "store/DatabaseError.h"

@@ -1,12 +1,12 @@
 #include "settings/ShippingSettings.h"
 
-#include "app/AppState.h"
-#include "app/Interaction.h"
-#include "app/Startup.h"
+#include "generator/CartDataFiles.h"
+#include "session/AppState.h"
+#include "session/CatalogFiles.h"
+#include "session/Interaction.h"
+#include "session/Startup.h"
 #include "settings/DecimalNumber.h"
 #include "settings/SettingsMessages.h"
-#include "store/CartDataFiles.h"
-#include "store/CatalogFiles.h"
 #include "store/Tables.h"
 #include "text/FileNames.h"
 

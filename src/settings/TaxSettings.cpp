@@ -1,7 +1,7 @@
 #include "settings/TaxSettings.h"
 
-#include "app/AppState.h"
-#include "app/Interaction.h"
+#include "session/AppState.h"
+#include "session/Interaction.h"
 #include "settings/DecimalNumber.h"
 #include "settings/SettingsMessages.h"
 #include "store/Tables.h"

@@ -1,9 +1,9 @@
 #include "tools/ItemListing.h"
 
-#include "app/AppState.h"
-#include "app/BusyPointer.h"
-#include "app/CatalogGuard.h"
-#include "app/Interaction.h"
+#include "session/AppState.h"
+#include "session/BusyPointer.h"
+#include "session/CatalogGuard.h"
+#include "session/Interaction.h"
 #include "store/Database.h"
 #include "store/Tables.h"
 #include "text/TextHelpers.h"

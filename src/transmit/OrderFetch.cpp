@@ -1,6 +1,6 @@
 #include "transmit/OrderFetch.h"
 
-#include "app/Interaction.h"
+#include "session/Interaction.h"
 #include "store/FileCopy.h"
 #include "transmit/ReplyWaiter.h"
 #include "transmit/TransmissionHooks.h"

@@ -1,6 +1,6 @@
 #include "transmit/ReplyWaiter.h"
 
-#include "app/Interaction.h"
+#include "session/Interaction.h"
 #include "transmit/ReplyLog.h"
 #include "transmit/TransmissionHooks.h"
 

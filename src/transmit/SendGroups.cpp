@@ -1,6 +1,6 @@
 #include "transmit/SendGroups.h"
 
-#include "app/AppState.h"
+#include "session/AppState.h"
 #include "text/TextHelpers.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "transmit/Transmission.h"
 
-#include "app/AppState.h"
-#include "app/Interaction.h"
-#include "store/CatalogFiles.h"
+#include "session/AppState.h"
+#include "session/CatalogFiles.h"
+#include "session/Interaction.h"
 #include "text/TextHelpers.h"
 #include "transmit/CurlFtpClient.h"
 #include "transmit/OrderFetch.h"

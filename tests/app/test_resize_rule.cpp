@@ -1,5 +1,5 @@
 #include "app/ResizeRule.h"
-#include "app/SettingsPage.h"
+#include "session/SettingsPage.h"
 
 #include <gtest/gtest.h>
 

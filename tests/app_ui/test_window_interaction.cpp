@@ -1,8 +1,8 @@
-#include "support/UiTestHelpers.h"
-#include "app/AppState.h"
-#include "app/SettingsPage.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/WindowInteraction.h"
+#include "session/AppState.h"
+#include "session/SettingsPage.h"
+#include "support/UiTestHelpers.h"
 
 #include <QDialogButtonBox>
 #include <QInputDialog>

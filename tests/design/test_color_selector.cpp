@@ -1,6 +1,6 @@
-#include "app/AppState.h"
 #include "design/ColorSelector.h"
 #include "images/ImageTestFiles.h"
+#include "session/AppState.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedChoosers.h"
 

@@ -1,5 +1,5 @@
-#include "app/AppState.h"
 #include "design/SchemeEditor.h"
+#include "session/AppState.h"
 #include "store/Database.h"
 #include "store/Schemes.h"
 #include "store/Tables.h"

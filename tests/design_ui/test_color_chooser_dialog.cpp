@@ -1,5 +1,5 @@
-#include "app/AppState.h"
 #include "design/ui/ColorChooserDialog.h"
+#include "session/AppState.h"
 #include "support/DialogHelpers.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedChoosers.h"

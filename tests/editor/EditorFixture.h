@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AppState.h"
 #include "editor/CatalogEditor.h"
+#include "session/AppState.h"
 #include "store/Database.h"
 #include "store/Tables.h"
 #include "support/QtPrint.h"

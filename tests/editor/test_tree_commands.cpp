@@ -1,5 +1,5 @@
 #include "EditorFixture.h"
-#include "app/SettingsPage.h"
+#include "session/SettingsPage.h"
 
 namespace {
 

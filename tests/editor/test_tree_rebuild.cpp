@@ -1,6 +1,6 @@
 #include "EditorFixture.h"
-#include "app/SettingsPage.h"
 #include "editor/TreeFilter.h"
+#include "session/SettingsPage.h"
 
 namespace {
 

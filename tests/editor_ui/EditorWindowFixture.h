@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/AppState.h"
+#include "app/ui/CatalogEditorUi.h"
 #include "app/ui/MainWindow.h"
 #include "editor/CatalogEditor.h"
-#include "editor/ui/CatalogEditorUi.h"
+#include "session/AppState.h"
 #include "store/Database.h"
 #include "store/Tables.h"
 #include "support/QtPrint.h"

@@ -1,7 +1,7 @@
 #include "EditorWindowFixture.h"
-#include "app/SettingsPage.h"
 #include "editor/ui/CatalogTreeModel.h"
 #include "editor/ui/CatalogTreeView.h"
+#include "session/SettingsPage.h"
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/AppState.h"
 #include "generator/LoadGenerationContext.h"
 #include "generator/PageMap.h"
 #include "generator/SiteWriter.h"
+#include "session/AppState.h"
 #include "store/Tables.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedInteraction.h"

@@ -1,6 +1,6 @@
-#include "app/AppState.h"
-#include "app/Startup.h"
 #include "generator/GenerationRun.h"
+#include "session/AppState.h"
+#include "session/Startup.h"
 #include "store/Tables.h"
 #include "support/DamagedCatalog.h"
 #include "support/FifoFeeder.h"
@@ -184,7 +184,7 @@ TEST_F(GenerationRunTest, HostileCataloguesFinish)
     db.transaction([&] {
         const auto category = [&](const QString& name, const QString& parent) {
             addRow(db, QStringLiteral("Categories"),
-                   {{QStringLiteral("category name"), name}, {QStringLiteral("parent category"), parent},
+                {{QStringLiteral("category name"), name}, {QStringLiteral("parent category"), parent},
                     {QStringLiteral("fields"), QStringLiteral("BIG,O'NEIL|X,")}});
         };
         category(QStringLiteral("Loop A"), QStringLiteral("Loop B")); // parents forming a cycle
@@ -193,17 +193,17 @@ TEST_F(GenerationRunTest, HostileCataloguesFinish)
         category(QStringLiteral("Self"), QStringLiteral("Self"));
         category(QStringLiteral("Ünïcødé \"quoted\" |bar| O'Brien's"), QStringLiteral("NONE"));
         addRow(db, QStringLiteral("Items"),
-               {{QStringLiteral("item number"), QStringLiteral("X|1 \"q\"")},
+            {{QStringLiteral("item number"), QStringLiteral("X|1 \"q\"")},
                 {QStringLiteral("category"), QStringLiteral("Missing category")},
                 {QStringLiteral("item name"), QStringLiteral("Ünïcødé |name|")},
                 {QStringLiteral("item description"), QStringLiteral("<b>'quoted'</b> |companyname|")}});
         addRow(db, QStringLiteral("Items"),
-               {{QStringLiteral("item number"), QStringLiteral("LOOP-1")},
+            {{QStringLiteral("item number"), QStringLiteral("LOOP-1")},
                 {QStringLiteral("category"), QStringLiteral("Loop A")},
                 {QStringLiteral("item name"), QStringLiteral("In a loop")}});
         for (int i = 0; i < 5000; ++i)
             addRow(db, QStringLiteral("fields"),
-                   {{QStringLiteral("field name"), i % 2 ? QStringLiteral("BIG") : QStringLiteral("O'NEIL|X")},
+                {{QStringLiteral("field name"), i % 2 ? QStringLiteral("BIG") : QStringLiteral("O'NEIL|X")},
                     {QStringLiteral("option"), QStringLiteral("option %1").arg(i)}});
     });
     EXPECT_EQ(run(), GenerationOutcome::Created);

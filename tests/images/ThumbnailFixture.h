@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/AppState.h"
 #include "images/ImageTestFiles.h"
 #include "images/JpegHeader.h"
 #include "images/ThumbnailCanvas.h"
 #include "images/ThumbnailRun.h"
+#include "session/AppState.h"
 #include "store/Tables.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedInteraction.h"

@@ -1,5 +1,5 @@
-#include "app/AppState.h"
 #include "images/ThumbnailCommand.h"
+#include "session/AppState.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedInteraction.h"
 

@@ -1,10 +1,10 @@
 #include "app/CommandTable.h"
-#include "app/SettingsPage.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/ThumbnailCommands.h"
 #include "images/ThumbnailFixture.h"
 #include "images/ui/SelectImageDialog.h"
 #include "images/ui/ThumbnailDialog.h"
+#include "session/SettingsPage.h"
 #include "support/ScriptedChoosers.h"
 #include "support/UiTestHelpers.h"
 

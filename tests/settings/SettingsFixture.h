@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppState.h"
+#include "session/AppState.h"
 #include "settings/PageSwitch.h"
 #include "store/Database.h"
 #include "store/Tables.h"

@@ -1,5 +1,5 @@
 #include "SettingsFixture.h"
-#include "app/SettingsPage.h"
+#include "session/SettingsPage.h"
 #include "settings/CartTypeSettings.h"
 #include "settings/CompanyInfoSettings.h"
 #include "settings/PathsSettings.h"

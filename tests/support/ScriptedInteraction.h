@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Interaction.h"
+#include "session/Interaction.h"
 
 #include <QQueue>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "support/TestHome.h"
 
-#include "app/ProgramDirectory.h"
+#include "session/ProgramDirectory.h"
 
 #include <stdexcept>
 

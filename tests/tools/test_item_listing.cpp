@@ -1,4 +1,4 @@
-#include "app/AppState.h"
+#include "session/AppState.h"
 #include "settings/SettingsFixture.h"
 #include "store/Database.h"
 #include "store/Tables.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppState.h"
+#include "session/AppState.h"
 #include "support/FtpServers.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedInteraction.h"

@@ -1,4 +1,4 @@
-#include "app/AppState.h"
+#include "session/AppState.h"
 #include "support/QtPrint.h"
 #include "support/TestFiles.h"
 #include "transmit/ReplyLog.h"

@@ -1,7 +1,7 @@
-#include "app/AppState.h"
 #include "app/CommandTable.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/TransmissionCommands.h"
+#include "session/AppState.h"
 #include "support/FtpServers.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedInteraction.h"

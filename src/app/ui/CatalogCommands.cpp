@@ -1,9 +1,9 @@
 #include "app/ui/CatalogCommands.h"
 
 #include "app/CommandTable.h"
-#include "app/SettingsPage.h"
 #include "app/ui/MainWindow.h"
-#include "store/CatalogRepair.h"
+#include "session/CatalogRepair.h"
+#include "session/SettingsPage.h"
 
 void installCatalogCommands(MainWindow& window, AppState& state, const CatalogHooks& givenHooks)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/CatalogFiles.h"
+#include "session/CatalogFiles.h"
 
 class MainWindow;
 struct AppState;

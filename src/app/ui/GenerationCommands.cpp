@@ -1,13 +1,13 @@
 #include "app/ui/GenerationCommands.h"
 
-#include "app/AppState.h"
-#include "app/CatalogGuard.h"
 #include "app/CommandTable.h"
-#include "app/Interaction.h"
-#include "app/SettingsPage.h"
 #include "app/ui/MainWindow.h"
 #include "generator/GenerationRun.h"
 #include "generator/ui/CreateCatalogDialog.h"
+#include "session/AppState.h"
+#include "session/CatalogGuard.h"
+#include "session/Interaction.h"
+#include "session/SettingsPage.h"
 
 #include <QPushButton>
 

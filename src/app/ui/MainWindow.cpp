@@ -1,16 +1,16 @@
 #include "app/ui/MainWindow.h"
 
-#include "app/AppState.h"
 #include "app/CommandTable.h"
 #include "app/ResizeRule.h"
-#include "app/SettingsPage.h"
-#include "app/ToolbarClick.h"
 #include "app/ui/AboutBox.h"
 #include "app/ui/CommandWidgets.h"
 #include "app/ui/HelpWindow.h"
 #include "app/ui/WelcomeWindow.h"
 #include "app/ui/WindowInteraction.h"
 #include "images/ui/SelectImageDialog.h"
+#include "session/AppState.h"
+#include "session/SettingsPage.h"
+#include "session/ToolbarClick.h"
 #include "store/DatabaseError.h"
 
 #include <QAction>

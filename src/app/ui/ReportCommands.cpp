@@ -1,9 +1,9 @@
 #include "app/ui/ReportCommands.h"
 
-#include "app/AppState.h"
 #include "app/CommandTable.h"
-#include "app/SettingsPage.h"
 #include "app/ui/MainWindow.h"
+#include "session/AppState.h"
+#include "session/SettingsPage.h"
 #include "tools/ItemListing.h"
 #include "tools/ui/ItemListingPreview.h"
 

@@ -1,10 +1,10 @@
 #include "app/ui/ThumbnailCommands.h"
 
 #include "app/CommandTable.h"
-#include "app/SettingsPage.h"
 #include "app/ui/MainWindow.h"
 #include "images/ThumbnailCommand.h"
 #include "images/ui/ThumbnailDialog.h"
+#include "session/SettingsPage.h"
 
 std::function<void()> installThumbnailCommands(MainWindow& window, AppState& state)
 {

@@ -1,7 +1,7 @@
 #include "design/ui/SchemeEditorDialog.h"
 
-#include "app/Interaction.h"
 #include "design/ui/SelectSchemeWindow.h"
+#include "session/Interaction.h"
 #include "store/DatabaseError.h"
 #include "text/TextHelpers.h"
 

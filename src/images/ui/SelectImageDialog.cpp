@@ -1,8 +1,8 @@
 #include "images/ui/SelectImageDialog.h"
 
-#include "app/AppState.h"
-#include "app/Interaction.h"
 #include "images/ui/PictureBox.h"
+#include "session/AppState.h"
+#include "session/Interaction.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

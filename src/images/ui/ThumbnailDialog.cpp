@@ -1,7 +1,7 @@
 #include "images/ui/ThumbnailDialog.h"
 
-#include "app/Interaction.h"
 #include "images/ui/PictureBox.h"
+#include "session/Interaction.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -1,0 +1,27 @@
+#include "generator/GenerateCommand.h"
+
+#include "generator/GenerationRun.h"
+#include "images/ThumbnailRun.h"
+#include "session/AppState.h"
+#include "session/CliInteraction.h"
+#include "session/CommandCatalog.h"
+#include "session/CommandRequest.h"
+
+int runGenerateCommand(const CommandLine& cl, AppState& state, CliInteraction& ui)
+{
+    if (const int refused = openCommandCatalog(cl.catalog, state, ui))
+        return refused;
+    state.generationRunning = true;
+    GenerationChoices choices;
+    choices.target = cl.targetWww ? GenerationTarget::Www : GenerationTarget::Local;
+    choices.createItems = cl.createItems;
+    choices.createCategories = cl.createCategories;
+    choices.createThumbs = cl.createThumbs;
+    ui.answers.insert(includeItemsQuestion, cl.itemsWithoutImages);
+    GenerationHooks hooks;
+    hooks.createThumbnails = [&state, &ui] { ThumbnailRun().run(state, ui); };
+    chooseGenerationTarget(state, ui, choices, hooks);
+    const GenerationOutcome outcome = runGeneration(state, ui, choices, {});
+    state.generationRunning = false;
+    return outcome == GenerationOutcome::Created ? 0 : 1;
+}

@@ -1,0 +1,14 @@
+#include "images/ThumbsCommand.h"
+
+#include "images/ThumbnailRun.h"
+#include "session/CliInteraction.h"
+#include "session/CommandCatalog.h"
+#include "session/CommandRequest.h"
+
+int runThumbsCommand(const CommandLine& cl, AppState& state, CliInteraction& ui)
+{
+    if (const int refused = openCommandCatalog(cl.catalog, state, ui))
+        return refused;
+    ThumbnailRun().run(state, ui);
+    return 0;
+}

@@ -1,0 +1,253 @@
+#include "session/CatalogFiles.h"
+
+#include "session/AppState.h"
+#include "session/CatalogGuard.h"
+#include "session/Interaction.h"
+#include "session/SchemeChoice.h"
+#include "session/SettingsPage.h"
+#include "store/CatalogSchema.h"
+#include "store/FileCopy.h"
+#include "store/Tables.h"
+#include "text/FileNames.h"
+#include "text/TextHelpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString companyProfile = QStringLiteral("company profile");
+const QString newCatalogScheme = QStringLiteral("Toolbar on Top");
+constexpr qsizetype maxNameLength = 5;
+
+QString catalogFileOf(const QString& name)
+{
+    return QStringLiteral("ct_") + name + QStringLiteral(".mdb");
+}
+
+QString folderPath(const QString& base, std::initializer_list<const char*> parts)
+{
+    QString path = base;
+    for (const char* part : parts)
+        path += pathSeparator + QLatin1String(part);
+    return path;
+}
+
+bool isDirectory(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+void callHook(const std::function<void()>& hook)
+{
+    if (hook)
+        hook();
+}
+
+// Asks until the answer can name a new catalogue; empty when the user gives up.
+QString askNewCatalogName(const AppState& state, Interaction& ui)
+{
+    for (;;) {
+        const std::optional<QString> answer = ui.prompt(
+            QStringLiteral("Enter 5 character Name of New Catalog: "), QStringLiteral("Create New Catalog"));
+        if (!answer || answer->isEmpty())
+            return {};
+        const QString name = *answer;
+        if (name.size() > maxNameLength) {
+            ui.info(QStringLiteral("File Name too Long!"));
+            continue;
+        }
+        if (const QString problem = catalogNameProblem(name); !problem.isEmpty()) {
+            ui.info(problem);
+            continue;
+        }
+        if (QFileInfo::exists(state.programDir + catalogFileOf(name))) {
+            ui.info(QStringLiteral("Catalog: ") + name
+                + QStringLiteral(" already exists! Open it, or choose another Name for the new Catalog."));
+            continue;
+        }
+        return name;
+    }
+}
+
+// The new catalogue's folder tree; a folder that already exists is taken as it is.
+void createCatalogFolders(const QString& base, Interaction& ui)
+{
+    const QString folders[] = {
+        base,
+        folderPath(base, {"html_www"}),
+        folderPath(base, {"html_loc"}),
+        folderPath(base, {"html_loc", "images"}),
+        folderPath(base, {"html_loc", "images", "thumbs"}),
+    };
+    for (const QString& folder : folders) {
+        if (!QDir().mkdir(folder) && !QFileInfo(folder).isDir())
+            ui.info(QStringLiteral("Cannot create the folder ") + folder);
+    }
+}
+
+// A folder stored without its final separator (by an older program, or by hand) is read as the folder it names.
+void readPaths(const Record& profile, CatalogPaths& paths)
+{
+    paths.wwwHtmlPath = withFinalSeparator(profile.text(QStringLiteral("WWW HTML path")));
+    paths.localHtmlPath = withFinalSeparator(profile.text(QStringLiteral("Local HTML path")));
+    paths.localImagePath = withFinalSeparator(profile.text(QStringLiteral("Local image path")));
+    paths.cartPath = profile.text(QStringLiteral("cgirun path"));
+    paths.scriptPath = profile.text(QStringLiteral("script path"));
+    paths.imageUrl = profile.text(QStringLiteral("image path"));
+    paths.ftpUrl = profile.text(QStringLiteral("FTP URL"));
+    paths.ftpDir = profile.text(QStringLiteral("FTP DIR"));
+}
+
+std::optional<Record> companyProfileRow(Database& db)
+{
+    try {
+        const QList<Record> rows = rowsInStoredOrder(db, companyProfile);
+        if (!rows.isEmpty())
+            return rows.first();
+    } catch (const DatabaseError&) { }
+    return std::nullopt;
+}
+
+} // namespace
+
+QStringList catalogTables()
+{
+    QStringList tables;
+    for (const CatalogTable& table : catalogSchema())
+        tables << table.name;
+    return tables;
+}
+
+QString catalogFilePath(const AppState& state)
+{
+    if (state.catalogFileName.isEmpty() || !QFileInfo(state.catalogFileName).isRelative())
+        return state.catalogFileName;
+    return state.programDir + state.catalogFileName;
+}
+
+QString catalogNameProblem(const QString& name)
+{
+    bool bad = name.startsWith(QLatin1Char('.')) || name.contains(QLatin1String(".."));
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || QStringView(u"/\\<>:\"|?*").contains(c))
+            bad = true;
+    }
+    if (!bad)
+        return {};
+    return QStringLiteral("Invalid Catalog Name! A name may not begin with a dot, hold \"..\", "
+                          "or hold any of / \\ < > : \" | ? * or control characters.");
+}
+
+void newCatalog(AppState& state, Interaction& ui, const CatalogHooks& hooks)
+{
+    const QString name = askNewCatalogName(state, ui);
+    if (name.isEmpty())
+        return;
+
+    // Without its own catalog file open, the steps below would write the new paths into the catalogue used so far;
+    // so a failed copy or open ends the command and leaves that catalogue in use.
+    const QString relativeFile = catalogFileOf(name);
+    const QString file = state.programDir + relativeFile;
+    QFile templateFile(state.programDir + QStringLiteral("template.mdb"));
+    if (!templateFile.copy(file)) {
+        ui.info(templateFile.errorString());
+        return;
+    }
+    std::unique_ptr<Database> db;
+    try {
+        db = openCatalogFile(file);
+    } catch (const DatabaseError& error) {
+        QFile::remove(file);
+        ui.info(error.text());
+        return;
+    }
+    state.newCatalogName = name;
+    state.catalogFileName = relativeFile;
+    state.catalogDb = std::move(db);
+
+    const QString base = state.programDir + name;
+    createCatalogFolders(base, ui);
+    const QString imageFolder = folderPath(base, {"html_loc", "images"}) + pathSeparator;
+    QString copyError;
+    if (!copyFileReplacing(
+            state.programDir + QStringLiteral("vdlogo.jpg"), imageFolder + QStringLiteral("vdlogo.jpg"), &copyError))
+        ui.info(copyError);
+
+    CatalogPaths paths;
+    paths.wwwHtmlPath = folderPath(base, {"html_www"}) + pathSeparator;
+    paths.localHtmlPath = folderPath(base, {"html_loc"}) + pathSeparator;
+    paths.localImagePath = imageFolder;
+    try {
+        const std::optional<Record> profile = companyProfileRow(*state.catalogDb);
+        if (!profile)
+            throw DatabaseError(QStringLiteral("The catalog has no company profile row."));
+        saveRow(*state.catalogDb, companyProfile, profile->rowid,
+            {
+                {QStringLiteral("cgirun path"), QString()},
+                {QStringLiteral("script path"), QString()},
+                {QStringLiteral("image path"), QString()},
+                {QStringLiteral("FTP URL"), QString()},
+                {QStringLiteral("FTP DIR"), QString()},
+                {QStringLiteral("WWW HTML path"), paths.wwwHtmlPath},
+                {QStringLiteral("Local HTML path"), paths.localHtmlPath},
+                {QStringLiteral("Local image path"), paths.localImagePath},
+            });
+    } catch (const DatabaseError& error) {
+        ui.info(error.text());
+    }
+    // All eight boxes, not only the image path: the previous catalogue's values must not stay the current ones.
+    state.paths = paths;
+    callHook(hooks.showPaths);
+
+    state.catalogReady = true;
+    state.startFile = QStringLiteral("index.htm");
+    callHook(hooks.fillParentLists);
+    callHook(hooks.refreshTree);
+    applyScheme(state, ui, newCatalogScheme);
+    state.catalogFileName = state.programDir + relativeFile;
+    ui.plain(QStringLiteral("Catalog: ") + name + QStringLiteral(" created."));
+}
+
+void openCatalog(AppState& state, Interaction& ui, const CatalogHooks& hooks)
+{
+    const std::optional<QString> chosen = ui.chooseFile(state.programDir, catalogFileFilter);
+    if (!chosen || chosen->isEmpty())
+        return;
+
+    // The catalogue in use stays until the chosen file has proved to be a catalogue.
+    std::unique_ptr<Database> db;
+    try {
+        db = openCatalogFile(*chosen);
+    } catch (const DatabaseError& error) {
+        ui.info(QStringLiteral("Cannot open the catalog ") + *chosen + QStringLiteral(": ") + error.text());
+        return;
+    }
+    state.catalogFileName = *chosen;
+    state.catalogDb = std::move(db);
+    callHook(hooks.fillParentLists);
+    callHook(hooks.refreshTree);
+
+    state.paths = CatalogPaths();
+    const Record profile = companyProfileRow(*state.catalogDb).value_or(Record());
+    CatalogPaths stored;
+    readPaths(profile, stored);
+    for (const QString* folder : {&stored.wwwHtmlPath, &stored.localHtmlPath, &stored.localImagePath}) {
+        if (!isDirectory(*folder)) {
+            // The "Paths" page shows every stored value so the user can correct them.
+            state.paths = stored;
+            callHook(hooks.showPaths);
+            ui.info(invalidPathsMessage);
+            state.catalogReady = false;
+            ui.showSettingsPage(PathsPage);
+            return;
+        }
+    }
+    state.paths = stored;
+    callHook(hooks.showPaths);
+    state.startFile = profile.text(QStringLiteral("Start File"));
+    state.autoRefresh = profile.integer(QStringLiteral("auto refresh"));
+    state.catalogReady = true;
+    ui.showSettingsPage(ItemsCatsPage);
+}

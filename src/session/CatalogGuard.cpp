@@ -1,0 +1,19 @@
+#include "session/CatalogGuard.h"
+
+#include "session/AppState.h"
+#include "session/Interaction.h"
+#include "session/SettingsPage.h"
+
+bool catalogGuard(const AppState& state, Interaction& ui, const QString& noCatalogMessage)
+{
+    if (!state.catalogFileName.isEmpty() && !state.catalogReady) {
+        ui.showSettingsPage(PathsPage);
+        ui.info(invalidPathsMessage);
+        return false;
+    }
+    if (state.catalogFileName.isEmpty()) {
+        ui.info(noCatalogMessage);
+        return false;
+    }
+    return true;
+}

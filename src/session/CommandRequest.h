@@ -1,0 +1,28 @@
+#pragma once
+
+#include "transmit/TransmissionChoices.h"
+
+#include <QString>
+
+// What the command line asks for. The executable parses it; the commands that run without a window read it.
+struct CommandLine
+{
+    enum class Action { RunWindow, Version, Help, Generate, Thumbs, Repair, Transmit, UsageError };
+    Action action = Action::RunWindow;
+    QString home;
+    QString error; // for UsageError
+
+    // generate, thumbs, repair and transmit
+    QString catalog;
+
+    // generate
+    bool targetWww = false;
+    bool itemsWithoutImages = true;
+    bool createItems = true;
+    bool createCategories = true;
+    bool createThumbs = false;
+
+    // transmit
+    QString user;
+    TransmissionChoices transmission;
+};
