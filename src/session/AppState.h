@@ -5,6 +5,7 @@
 #include "store/Database.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 // The eight boxes of the "Paths" page: the catalogue's current paths for the rest of the program.
@@ -18,6 +19,12 @@ struct CatalogPaths
     QString ftpDir;
     QString localHtmlPath;
     QString localImagePath;
+};
+
+// What the logic may ask of the window around it. Each hook may be left empty: the command line has no window.
+struct SessionHooks
+{
+    std::function<void(int page)> showSettingsPage; // switch the settings tabs to a SettingsPage
 };
 
 // The state every command shares; one instance lives for the whole run and is passed by reference.
@@ -34,9 +41,16 @@ struct AppState
     QString catalogSchemeName;
     QString startFile;
     QString newCatalogName;
-    double tabWidthRatio = 1.0;
 
     CatalogPaths paths;
     GenerationContext generation;
     PageMap pageMap; // of the last generation run
+
+    SessionHooks hooks;
+
+    void showSettingsPage(int page) const
+    {
+        if (hooks.showSettingsPage)
+            hooks.showSettingsPage(page);
+    }
 };

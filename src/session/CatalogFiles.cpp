@@ -240,7 +240,7 @@ void openCatalog(AppState& state, Interaction& ui, const CatalogHooks& hooks)
             callHook(hooks.showPaths);
             ui.info(invalidPathsMessage);
             state.catalogReady = false;
-            ui.showSettingsPage(PathsPage);
+            state.showSettingsPage(PathsPage);
             return;
         }
     }
@@ -249,5 +249,5 @@ void openCatalog(AppState& state, Interaction& ui, const CatalogHooks& hooks)
     state.startFile = profile.text(QStringLiteral("Start File"));
     state.autoRefresh = profile.integer(QStringLiteral("auto refresh"));
     state.catalogReady = true;
-    ui.showSettingsPage(ItemsCatsPage);
+    state.showSettingsPage(ItemsCatsPage);
 }

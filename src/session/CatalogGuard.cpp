@@ -7,7 +7,7 @@
 bool catalogGuard(const AppState& state, Interaction& ui, const QString& noCatalogMessage)
 {
     if (!state.catalogFileName.isEmpty() && !state.catalogReady) {
-        ui.showSettingsPage(PathsPage);
+        state.showSettingsPage(PathsPage);
         ui.info(invalidPathsMessage);
         return false;
     }

@@ -30,7 +30,6 @@ public:
     void busy(bool) override { }
     void beep() override { }
     void pumpEvents() override { }
-    void showSettingsPage(int) override { }
 
     // One more line of output, such as a server's reply.
     void line(const QString& text);

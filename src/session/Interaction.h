@@ -20,5 +20,4 @@ public:
     virtual void busy(bool on) = 0;
     virtual void beep() = 0;
     virtual void pumpEvents() = 0; // let pending window events run
-    virtual void showSettingsPage(int index) = 0; // switch the main window's settings tabs
 };

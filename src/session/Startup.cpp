@@ -3,6 +3,7 @@
 #include "session/AppState.h"
 #include "session/FirstRun.h"
 #include "session/Interaction.h"
+#include "session/SettingsPage.h"
 #include "store/Schemes.h"
 
 #include <QDir>
@@ -41,7 +42,7 @@ bool startUp(AppState& state, Interaction& ui, const StartupHooks& hooks)
         hooks.fillShipClassLists(shipClassEntries());
     if (hooks.recordTabWidthRatio)
         hooks.recordTabWidthRatio();
-    ui.showSettingsPage(0);
+    state.showSettingsPage(ItemsCatsPage);
 
     runFirstRunSetup(state, ui, hooks);
 

@@ -9,11 +9,11 @@ bool toolbarClick(AppState& state, Interaction& ui, const QString& key)
 {
     const bool opensCatalog = key == QLatin1String("new") || key == QLatin1String("open");
     if (!opensCatalog && !state.catalogFileName.isEmpty() && !state.catalogReady) {
-        ui.showSettingsPage(PathsPage);
+        state.showSettingsPage(PathsPage);
         ui.info(invalidPathsMessage);
         return false;
     }
-    ui.showSettingsPage(ItemsCatsPage);
+    state.showSettingsPage(ItemsCatsPage);
     return true;
 }
 

@@ -23,7 +23,7 @@ void PageSwitch::pageChosen(AppState& state, Interaction& ui, int page)
     ui.busy(true);
     if (page != ItemsCatsPage && state.catalogFileName.isEmpty()) {
         ui.info(NoCatalog::selectOrCreate);
-        ui.showSettingsPage(ItemsCatsPage);
+        state.showSettingsPage(ItemsCatsPage);
         ui.busy(false);
         return;
     }
@@ -33,7 +33,7 @@ void PageSwitch::pageChosen(AppState& state, Interaction& ui, int page)
     }
     if (page != PathsPage && !state.catalogReady && !state.catalogFileName.isEmpty()) {
         ui.busy(false);
-        ui.showSettingsPage(PathsPage);
+        state.showSettingsPage(PathsPage);
         ui.info(invalidPathsMessage);
         return;
     }

@@ -17,7 +17,7 @@ public:
     // What showing page loads; pages without a loader show what they hold.
     void setLoader(int page, Loader loader);
 
-    // The tabs now show page. Switches the program makes from here go through Interaction::showSettingsPage,
+    // The tabs now show page. Switches the program makes from here go through AppState::showSettingsPage,
     // which is expected to come back here.
     void pageChosen(AppState& state, Interaction& ui, int page);
 

@@ -82,7 +82,7 @@ void PathsSettings::update(AppState& state, Interaction& ui)
 void PathsSettings::pathsInvalid(AppState& state, Interaction& ui)
 {
     ui.info(invalidPathsMessage);
-    ui.showSettingsPage(PathsPage);
+    state.showSettingsPage(PathsPage);
     if (hideStopButton)
         hideStopButton();
     state.catalogReady = false;

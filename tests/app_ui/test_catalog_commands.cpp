@@ -29,7 +29,7 @@ protected:
         ASSERT_TRUE(startUp(state, startUi, {}));
         ASSERT_TRUE(state.catalogDb);
         window = std::make_unique<MainWindow>(state);
-        ui.window = window.get();
+        ui.attach(*window, state);
         window->setInteraction(&ui);
         window->setSchemeList({QStringLiteral("Toolbar on Top")});
         installSettingsPages(*window, state);

@@ -35,6 +35,7 @@ protected:
         state.programDir = home.path();
         window = std::make_unique<MainWindow>(state);
         window->setInteraction(&ui);
+        ui.recordPageSwitches(state);
     }
 
     QAction* action(const QString& name) const { return window->findChild<QAction*>(name); }
@@ -190,6 +191,7 @@ TEST_F(MainWindowTest, ToolbarButtonsCheckThePathsBeforeTheirCommand)
 TEST_F(MainWindowTest, ToolbarClickSwitchesTheRealTabs)
 {
     window->setInteraction(nullptr);
+    state.hooks.showSettingsPage = [this](int page) { window->showSettingsPage(page); }; // as the window set it
     recordCommands();
     window->showSettingsPage(TaxesPage);
     action(QStringLiteral("refresh"))->trigger();
@@ -243,7 +245,7 @@ TEST_F(MainWindowTest, RefusesToShrinkBelowTheMinimum)
 
 TEST_F(MainWindowTest, TabsAndTreeFollowTheWindow)
 {
-    const double ratio = state.tabWidthRatio;
+    const double ratio = window->tabWidthRatio();
     ASSERT_GT(ratio, 0.9);
     ASSERT_LT(ratio, 1.0);
     window->show();

@@ -100,10 +100,19 @@ TEST_F(WindowInteractionTest, BusyPointerIsOnOrOffNotStacked)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(WindowInteractionTest, ShowSettingsPageSwitchesTheTabs)
+// The logic asks for a page through the session; the window answers while it lives, and only then.
+TEST(WindowPageSwitch, TheSessionsPageRequestsSwitchTheTabs)
 {
-    ui.showSettingsPage(PathsPage);
-    EXPECT_EQ(window.settingsTabs()->currentIndex(), PathsPage);
+    AppState state;
+    {
+        MainWindow window(state);
+        state.showSettingsPage(PathsPage);
+        EXPECT_EQ(window.settingsTabs()->currentIndex(), PathsPage);
+        state.showSettingsPage(ItemsCatsPage);
+        EXPECT_EQ(window.settingsTabs()->currentIndex(), ItemsCatsPage);
+    }
+    EXPECT_FALSE(state.hooks.showSettingsPage);
+    state.showSettingsPage(PathsPage); // no window: nothing to switch
 }
 
 TEST(QtFileFilter, TurnsDescriptionPatternPairsIntoDialogFilters)

@@ -49,6 +49,7 @@ protected:
         setProfile({{QStringLiteral("Local HTML path"), state.paths.localHtmlPath},
             {QStringLiteral("Local image path"), state.paths.localImagePath}});
 
+        ui.recordPageSwitches(state);
         editor
             = std::make_unique<CatalogEditor>(EditorContext {state, [this]() -> Interaction& { return ui; },
                                                   [this](int page) { ui.log << QStringLiteral("page: %1").arg(page); }},

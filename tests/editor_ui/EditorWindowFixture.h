@@ -43,7 +43,7 @@ protected:
             {state.paths.wwwHtmlPath, state.paths.localHtmlPath, state.paths.localImagePath});
 
         window = std::make_unique<MainWindow>(state);
-        ui.window = window.get();
+        ui.attach(*window, state);
         window->setInteraction(&ui);
         window->setShipClassList({" 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 9", " 10"});
         window->setImageChooser(&images);

@@ -30,6 +30,7 @@ TEST(CreateThumbNails, TheCatalogueGuardComesFirst)
         state.catalogFileName = QLatin1String(c.catalog);
         state.catalogReady = c.ready;
         ScriptedInteraction ui;
+        ui.recordPageSwitches(state);
         bool firstPage = false;
         bool dialog = false;
         createThumbNails(

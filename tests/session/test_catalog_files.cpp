@@ -29,6 +29,7 @@ protected:
     {
         state.programDir = home.path();
         state.configDb = Database::open(home.file(QStringLiteral("config.mdb")), {QStringLiteral("schemes")});
+        ui.recordPageSwitches(state);
         hooks.refreshTree = [this] { hookCalls << QStringLiteral("refreshTree"); };
         hooks.fillParentLists = [this] { hookCalls << QStringLiteral("fillParentLists"); };
         hooks.showPaths = [this] { hookCalls << QStringLiteral("showPaths"); };

@@ -44,6 +44,7 @@ struct Started
 void start(const TestHome& home, Started& s)
 {
     s.state.programDir = home.path();
+    s.ui.recordPageSwitches(s.state);
     StartupHooks hooks;
     hooks.fillSchemeList = [&](const QStringList& names) { s.schemeList = names; };
     hooks.fillShipClassLists = [&](const QStringList& entries) { s.shipClasses = entries; };
@@ -147,6 +148,7 @@ TEST(CatalogGuard, InvalidPathsSendTheUserToThePathsPage)
 {
     AppState state;
     ScriptedInteraction ui;
+    ui.recordPageSwitches(state);
     state.catalogFileName = QStringLiteral("/x/ct_a.mdb");
     state.catalogReady = false;
     EXPECT_FALSE(catalogGuard(state, ui, NoCatalog::selectFirst));

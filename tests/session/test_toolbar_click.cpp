@@ -35,6 +35,7 @@ TEST_P(ToolbarClickTest, ChecksPathsThenShowsTheTree)
     state.catalogFileName = QString::fromLatin1(c.catalogFileName);
     state.catalogReady = c.catalogReady;
     ScriptedInteraction ui;
+    ui.recordPageSwitches(state);
 
     EXPECT_EQ(toolbarClick(state, ui, QString::fromLatin1(c.key)), c.runs);
     EXPECT_EQ(ui.log, c.log);

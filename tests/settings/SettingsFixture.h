@@ -21,6 +21,7 @@ struct CatalogueFixture
     explicit CatalogueFixture(const QString& source = QStringLiteral("template.mdb"))
     {
         state.programDir = home.path();
+        ui.recordPageSwitches(state);
         const QString file = home.file(QStringLiteral("ct_test.mdb"));
         QFile::remove(file);
         if (!QFile::copy(home.file(source), file))
@@ -64,18 +65,11 @@ class TabsInteraction : public ScriptedInteraction
 {
 public:
     TabsInteraction(PageSwitch& pages, AppState& state)
-        : m_pages(pages)
-        , m_state(state)
-    { }
-
-    void showSettingsPage(int index) override
     {
-        ScriptedInteraction::showSettingsPage(index);
-        if (index != m_pages.currentPage())
-            m_pages.pageChosen(m_state, *this, index);
+        state.hooks.showSettingsPage = [this, &pages, &state](int page) {
+            log << QStringLiteral("page: %1").arg(page);
+            if (page != pages.currentPage())
+                pages.pageChosen(state, *this, page);
+        };
     }
-
-private:
-    PageSwitch& m_pages;
-    AppState& m_state;
 };

@@ -66,7 +66,7 @@ protected:
     {
         state.programDir = home.path();
         window = std::make_unique<MainWindow>(state);
-        ui.window = window.get();
+        ui.attach(*window, state);
         window->setInteraction(&ui);
         window->setSchemeList({QStringLiteral("Toolbar on Top"), QStringLiteral("Plain")});
         installSettingsPages(*window, state);

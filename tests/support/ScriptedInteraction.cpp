@@ -1,4 +1,5 @@
 #include "support/ScriptedInteraction.h"
+#include "session/AppState.h"
 
 QStringList ScriptedInteraction::messages() const
 {
@@ -47,7 +48,7 @@ void ScriptedInteraction::status(const QString& text)
         onStatus(text);
 }
 
-void ScriptedInteraction::progress(int, int) {}
+void ScriptedInteraction::progress(int, int) { }
 
 void ScriptedInteraction::busy(bool on)
 {
@@ -65,7 +66,7 @@ void ScriptedInteraction::pumpEvents()
         onPumpEvents();
 }
 
-void ScriptedInteraction::showSettingsPage(int index)
+void ScriptedInteraction::recordPageSwitches(AppState& state)
 {
-    log << QStringLiteral("page: %1").arg(index);
+    state.hooks.showSettingsPage = [this](int page) { log << QStringLiteral("page: %1").arg(page); };
 }

@@ -6,7 +6,9 @@
 #include <QStringList>
 #include <functional>
 
-// Records every call as one line of `log` ("info: TEXT", "ask: TEXT", "page: 6", ...) and answers questions,
+struct AppState;
+
+// Records every call as one line of `log` ("info: TEXT", "ask: TEXT", ...) and answers questions,
 // prompts and file choices from queues; an empty queue answers No / cancel.
 class ScriptedInteraction : public Interaction
 {
@@ -33,5 +35,7 @@ public:
     void busy(bool on) override;
     void beep() override;
     void pumpEvents() override;
-    void showSettingsPage(int index) override;
+
+    // Records the session's switches of the settings tabs as "page: N" lines, in order with the messages.
+    void recordPageSwitches(AppState& state);
 };

@@ -1,16 +1,22 @@
 #pragma once
 
 #include "app/ui/MainWindow.h"
+#include "session/AppState.h"
 #include "support/ScriptedInteraction.h"
 
-// Records like ScriptedInteraction and switches the window's tabs as the real one does.
+// Records like ScriptedInteraction, page switches included, and lets the window switch its tabs as it does for
+// the program.
 class WindowScriptedInteraction : public ScriptedInteraction
 {
 public:
     MainWindow* window = nullptr;
-    void showSettingsPage(int index) override
+
+    void attach(MainWindow& shown, AppState& state)
     {
-        ScriptedInteraction::showSettingsPage(index);
-        window->showSettingsPage(index);
+        window = &shown;
+        state.hooks.showSettingsPage = [this](int page) {
+            log << QStringLiteral("page: %1").arg(page);
+            window->showSettingsPage(page);
+        };
     }
 };

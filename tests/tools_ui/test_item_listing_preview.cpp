@@ -37,6 +37,7 @@ protected:
         state.catalogFileName.clear();
         window = std::make_unique<MainWindow>(state);
         window->setInteraction(&ui);
+        ui.recordPageSwitches(state);
         installReportCommands(*window, state);
     }
 

@@ -37,6 +37,7 @@ protected:
         state.paths.ftpDir = QStringLiteral("site");
         window = std::make_unique<MainWindow>(state);
         window->setInteraction(&ui);
+        ui.recordPageSwitches(state);
         transmission = &installTransmissionCommands(*window, state);
         ui.onPumpEvents = [] { QCoreApplication::processEvents(); };
     }

@@ -19,7 +19,7 @@ void generateCatalog(MainWindow& window, AppState& state, CreateCatalogDialog& d
     Interaction& ui = window.interaction();
     if (!catalogGuard(state, ui, NoCatalog::selectOrCreate)) {
         if (state.catalogFileName.isEmpty()) {
-            ui.showSettingsPage(ItemsCatsPage);
+            window.showSettingsPage(ItemsCatsPage);
             ui.busy(false);
         }
         return;

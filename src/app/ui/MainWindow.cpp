@@ -72,9 +72,13 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
 
     recordTabWidthRatio();
     m_layoutReady = true;
+    m_state.hooks.showSettingsPage = [this](int page) { showSettingsPage(page); };
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    m_state.hooks.showSettingsPage = nullptr;
+}
 
 Interaction& MainWindow::interaction() const
 {
@@ -266,7 +270,7 @@ void MainWindow::setProgress(int done, int total)
 
 void MainWindow::recordTabWidthRatio()
 {
-    m_state.tabWidthRatio = double(m_tabs->width()) / width();
+    m_tabWidthRatio = double(m_tabs->width()) / width();
 }
 
 void MainWindow::showWelcome()
@@ -350,7 +354,7 @@ void MainWindow::applyResizeRule()
 
     ResizeInput in;
     in.window = twipsOf(size());
-    in.tabWidthRatio = m_state.tabWidthRatio;
+    in.tabWidthRatio = m_tabWidthRatio;
     in.shownPage = page;
     if (panel)
         in.panel = twipsOf(panel->size());

@@ -66,6 +66,8 @@ public:
     QProgressBar* progressBar() const { return m_progress; }
 
     void recordTabWidthRatio();
+    // The tabs' share of the window's width when the window was laid out; resizing keeps it.
+    double tabWidthRatio() const { return m_tabWidthRatio; }
 
     void setSchemeList(const QStringList& names) { m_schemeList = names; }
     const QStringList& schemeList() const { return m_schemeList; }
@@ -95,6 +97,7 @@ private:
     QPoint tabAreaToPage(int page, QPoint twips) const;
 
     AppState& m_state;
+    double m_tabWidthRatio = 1.0;
     std::unique_ptr<WindowInteraction> m_ownInteraction;
     Interaction* m_interaction = nullptr;
     QPointer<SelectImageDialog> m_selectImage;

@@ -117,8 +117,3 @@ void WindowInteraction::pumpEvents()
 {
     QCoreApplication::processEvents();
 }
-
-void WindowInteraction::showSettingsPage(int index)
-{
-    m_window.showSettingsPage(index);
-}

@@ -26,7 +26,6 @@ public:
     void busy(bool on) override;
     void beep() override;
     void pumpEvents() override;
-    void showSettingsPage(int index) override;
 
 private:
     MainWindow& m_window;
