@@ -101,7 +101,7 @@ int main(int argc, char** argv)
     SilentInteraction ui;
     KeepingChoosers choosers;
     CatalogTree modelOnly;
-    CatalogEditor editor(EditorContext {state, [&]() -> Interaction& { return ui; }, {}}, choosers, choosers);
+    CatalogEditor editor(EditorContext {state, [&]() -> Interaction& { return ui; }}, choosers, choosers);
     CatalogTree& shown = editor.tree();
     TreeFilter filter;
     filter.fieldName = QStringLiteral("item name");
@@ -117,10 +117,10 @@ int main(int argc, char** argv)
     qsizetype rows = 0;
     for (int run = 0; run < runs + 1; ++run) {
         const double p = millisecondsOf([&] { rows = plainRead(*state.catalogDb); });
-        const double m = millisecondsOf([&] { refreshTree(state, ui, modelOnly, nullptr, {}); });
-        const double f = millisecondsOf([&] { refreshTree(state, ui, modelOnly, &filter, {}); });
+        const double m = millisecondsOf([&] { refreshTree(state, ui, modelOnly, nullptr); });
+        const double f = millisecondsOf([&] { refreshTree(state, ui, modelOnly, &filter); });
         const double v = millisecondsOf([&] {
-            refreshTree(state, ui, shown, nullptr, {});
+            refreshTree(state, ui, shown, nullptr);
             QCoreApplication::processEvents();
             view.viewport()->repaint();
         });

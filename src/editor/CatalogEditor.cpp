@@ -23,7 +23,7 @@ CatalogEditor::CatalogEditor(EditorContext context, ImageChooser& images, ColorC
 
 void CatalogEditor::refreshTree(bool filtered)
 {
-    ::refreshTree(m_context.state, m_context.ui(), m_tree, filtered ? &m_filter : nullptr, m_context.showPage);
+    ::refreshTree(m_context.state, m_context.ui(), m_tree, filtered ? &m_filter : nullptr);
 }
 
 void CatalogEditor::fillParentLists()

@@ -7,6 +7,7 @@
 #include "images/ImageChooser.h"
 #include "session/AppState.h"
 #include "session/Interaction.h"
+#include "store/OrderFields.h"
 #include "store/Tables.h"
 
 #include <QSet>
@@ -46,8 +47,7 @@ void CategoryEditor::fillOrderFieldBox()
     if (!m_context.state.catalogDb)
         return;
     try {
-        for (const QString& name :
-            distinctValues(*m_context.state.catalogDb, QStringLiteral("fields"), QStringLiteral("field name"))) {
+        for (const QString& name : orderFieldNamesInCatalog(*m_context.state.catalogDb)) {
             if (!name.isEmpty())
                 m_orderFields << name;
         }
@@ -123,18 +123,11 @@ void CategoryEditor::openExisting(const QString& categoryName)
 
 void CategoryEditor::selectStoredOrderFields(const QString& stored)
 {
-    // Names end at their comma; text after the last comma names nothing.
-    QString name;
-    for (const QChar c : stored) {
-        if (c != u',') {
-            name += c;
-            continue;
-        }
+    for (const QString& name : orderFieldNames(stored)) {
         for (int i = 0; i < m_orderFields.size(); ++i) {
             if (m_orderFields[i] == name)
                 m_orderFieldSelected[i] = true;
         }
-        name.clear();
     }
 }
 

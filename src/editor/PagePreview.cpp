@@ -11,6 +11,7 @@
 #include "session/BusyPointer.h"
 #include "session/Interaction.h"
 #include "store/CatalogRows.h"
+#include "store/CompanyProfileRow.h"
 #include "store/Tables.h"
 #include "text/FileAddress.h"
 #include "text/FileNames.h"
@@ -131,13 +132,13 @@ void PagePreview::prepareContext()
     if (!state.catalogDb)
         return;
     try {
-        const QList<Record> rows = rowsInStoredOrder(*state.catalogDb, QStringLiteral("company profile"));
-        if (rows.isEmpty())
+        const std::optional<Record> profile = companyProfileRow(*state.catalogDb);
+        if (!profile)
             return;
         // Local access, as for a local run; the other target members stay as the last run left them.
-        state.generation.htmlDir = withFinalSeparator(rows.first().text(QStringLiteral("Local HTML path")));
+        state.generation.htmlDir = withFinalSeparator(profile->text(QStringLiteral("Local HTML path")));
         state.generation.imagePrefix
-            = localFileAddress(withFinalSeparator(rows.first().text(QStringLiteral("Local image path"))));
+            = localFileAddress(withFinalSeparator(profile->text(QStringLiteral("Local image path"))));
     } catch (const DatabaseError&) { }
 }
 

@@ -36,8 +36,7 @@ bool TreeCommands::menuEntryAllowed(Interaction& ui) const
     if (!m_context.state.catalogFileName.isEmpty())
         return true;
     ui.info(NoCatalog::selectOrCreate);
-    if (m_context.showPage)
-        m_context.showPage(ItemsCatsPage);
+    m_context.state.showSettingsPage(ItemsCatsPage);
     ui.busy(false);
     return false;
 }
@@ -152,8 +151,7 @@ void TreeCommands::toolbarDelete()
     Interaction& ui = m_context.ui();
     if (m_context.state.catalogFileName.isEmpty()) {
         ui.info(NoCatalog::selectOrCreate);
-        if (m_context.showPage)
-            m_context.showPage(ItemsCatsPage);
+        m_context.state.showSettingsPage(ItemsCatsPage);
         ui.busy(false);
         return;
     }

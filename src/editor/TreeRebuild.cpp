@@ -169,8 +169,7 @@ bool TreeBuilder::shown(const QSqlQuery& item) const
 
 } // namespace
 
-void refreshTree(AppState& state, Interaction& ui, CatalogTree& tree, const TreeFilter* filter,
-    const std::function<void(int page)>& showPage)
+void refreshTree(AppState& state, Interaction& ui, CatalogTree& tree, const TreeFilter* filter)
 {
     bool switchPage = false;
     QString failure;
@@ -193,6 +192,6 @@ void refreshTree(AppState& state, Interaction& ui, CatalogTree& tree, const Tree
         ui.info(failure);
         return;
     }
-    if (switchPage && showPage)
-        showPage(ItemsCatsPage);
+    if (switchPage)
+        state.showSettingsPage(ItemsCatsPage);
 }

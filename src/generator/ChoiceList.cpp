@@ -1,5 +1,7 @@
 #include "generator/ChoiceList.h"
 
+#include "store/OrderFields.h"
+
 namespace {
 
 QString choiceListFor(const QString& name, const QList<OrderOption>& orderOptions)
@@ -20,12 +22,8 @@ QString choiceListFor(const QString& name, const QList<OrderOption>& orderOption
 
 QString buildChoiceList(const QString& orderFieldList, int n, const QList<OrderOption>& orderOptions)
 {
-    int count = 0;
-    qsizetype start = 0;
-    for (qsizetype comma = orderFieldList.indexOf(u','); comma >= 0; comma = orderFieldList.indexOf(u',', start)) {
-        if (++count == n)
-            return choiceListFor(orderFieldList.mid(start, comma - start), orderOptions);
-        start = comma + 1;
-    }
-    return {};
+    const QStringList names = orderFieldNames(orderFieldList);
+    if (n < 1 || n > names.size())
+        return {};
+    return choiceListFor(names[n - 1], orderOptions);
 }

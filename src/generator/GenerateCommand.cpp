@@ -11,7 +11,6 @@ int runGenerateCommand(const CommandLine& cl, AppState& state, CliInteraction& u
 {
     if (const int refused = openCommandCatalog(cl.catalog, state, ui))
         return refused;
-    state.generationRunning = true;
     GenerationChoices choices;
     choices.target = cl.targetWww ? GenerationTarget::Www : GenerationTarget::Local;
     choices.createItems = cl.createItems;
@@ -20,8 +19,5 @@ int runGenerateCommand(const CommandLine& cl, AppState& state, CliInteraction& u
     ui.answers.insert(includeItemsQuestion, cl.itemsWithoutImages);
     GenerationHooks hooks;
     hooks.createThumbnails = [&state, &ui] { ThumbnailRun().run(state, ui); };
-    chooseGenerationTarget(state, ui, choices, hooks);
-    const GenerationOutcome outcome = runGeneration(state, ui, choices, {});
-    state.generationRunning = false;
-    return outcome == GenerationOutcome::Created ? 0 : 1;
+    return generateCatalog(state, ui, choices, hooks) == GenerationOutcome::Created ? 0 : 1;
 }

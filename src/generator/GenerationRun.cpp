@@ -7,6 +7,7 @@
 #include "session/BusyPointer.h"
 #include "session/CatalogGuard.h"
 #include "session/Interaction.h"
+#include "store/CompanyProfileRow.h"
 #include "store/Tables.h"
 #include "text/FileAddress.h"
 #include "text/FileNames.h"
@@ -43,9 +44,7 @@ void chooseGenerationTarget(
     Record profile;
     if (state.catalogDb) {
         try {
-            const QList<Record> rows = rowsInStoredOrder(*state.catalogDb, QStringLiteral("company profile"));
-            if (!rows.isEmpty())
-                profile = rows.first();
+            profile = companyProfileRow(*state.catalogDb).value_or(Record());
         } catch (const DatabaseError&) { }
     }
     // A folder stored without its final separator (by an older program, or by hand) is still the folder.
@@ -148,6 +147,24 @@ GenerationOutcome runGeneration(
     ui.progress(0, 0);
     showStop(hooks, false);
     return created ? GenerationOutcome::Created : GenerationOutcome::Aborted;
+}
+
+GenerationOutcome generateCatalog(
+    AppState& state, Interaction& ui, const GenerationChoices& choices, const GenerationHooks& hooks)
+{
+    state.generationRunning = true;
+    chooseGenerationTarget(state, ui, choices, hooks);
+    if (hooks.targetChosen)
+        hooks.targetChosen();
+    if (!state.generationRunning)
+        return GenerationOutcome::Aborted;
+    if (hooks.runStarting)
+        hooks.runStarting();
+    const GenerationOutcome outcome = runGeneration(state, ui, choices, hooks);
+    state.generationRunning = false;
+    if (hooks.runFinished)
+        hooks.runFinished();
+    return outcome;
 }
 
 void viewLocalCatalog(const AppState& state, Interaction& ui)

@@ -32,6 +32,9 @@ struct GenerationHooks
 {
     std::function<void()> createThumbnails; // the thumbnail dialog, before the target is set
     std::function<void(bool)> showStopButton;
+    std::function<void()> targetChosen; // the window repaints
+    std::function<void()> runStarting; // the window shows STOP and switches its commands off
+    std::function<void()> runFinished; // ... and back on
 };
 
 // GO: thumbnails first when asked for, then the question about items without images, then the target members
@@ -42,6 +45,12 @@ void chooseGenerationTarget(
 // The run itself: loads the context, checks the company information, builds the page map and writes the site
 // in its fixed order while state.generationRunning stays true.
 GenerationOutcome runGeneration(
+    AppState& state, Interaction& ui, const GenerationChoices& choices, const GenerationHooks& hooks);
+
+// GO, as the window and `vendra generate` both run it once the catalogue guard has passed: the target, then the
+// run unless it was stopped meanwhile (Aborted without writing anything). state.generationRunning is true until
+// the run ends.
+GenerationOutcome generateCatalog(
     AppState& state, Interaction& ui, const GenerationChoices& choices, const GenerationHooks& hooks);
 
 // "View  Local Catalog": where the local site's entry page can be opened.

@@ -5,6 +5,7 @@
 #include "session/AppState.h"
 #include "session/BusyPointer.h"
 #include "session/Interaction.h"
+#include "store/CompanyProfileRow.h"
 #include "store/Tables.h"
 #include "text/TextHelpers.h"
 
@@ -20,11 +21,10 @@ HomeFields readHomeFields(Database& db)
 {
     HomeFields fields;
     try {
-        const QList<Record> rows = rowsInStoredOrder(db, QStringLiteral("company profile"));
-        if (!rows.isEmpty()) {
-            fields.title = rows.first().text(QStringLiteral("title"));
-            fields.metaDesc = rows.first().text(QStringLiteral("metadesc"));
-            fields.metaKey = rows.first().text(QStringLiteral("metakey"));
+        if (const std::optional<Record> profile = companyProfileRow(db)) {
+            fields.title = profile->text(QStringLiteral("title"));
+            fields.metaDesc = profile->text(QStringLiteral("metadesc"));
+            fields.metaKey = profile->text(QStringLiteral("metakey"));
         }
     } catch (const DatabaseError&) { }
     return fields;

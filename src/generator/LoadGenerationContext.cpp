@@ -2,6 +2,8 @@
 
 #include "session/AppState.h"
 #include "session/Interaction.h"
+#include "store/CompanyProfileRow.h"
+#include "store/OrderFields.h"
 #include "store/Tables.h"
 
 namespace {
@@ -18,15 +20,15 @@ QString loadCompanyMembers(AppState& state)
 {
     GenerationContext& g = state.generation;
     g.creditLink = defaultCreditLink;
-    QList<Record> rows;
+    std::optional<Record> profile;
     try {
-        rows = rowsInStoredOrder(*state.catalogDb, QStringLiteral("company profile"));
+        profile = companyProfileRow(*state.catalogDb);
     } catch (const DatabaseError&) {
         return {};
     }
-    if (rows.isEmpty())
+    if (!profile)
         return {};
-    const Record& r = rows.first();
+    const Record& r = *profile;
     readIfPresent(r, "company name", g.companyName);
     readIfPresent(r, "address1", g.address1);
     readIfPresent(r, "address2", g.address2);
@@ -73,7 +75,7 @@ void loadOrderOptions(AppState& state)
 {
     QList<Record> rows;
     try {
-        rows = rowsInStoredOrder(*state.catalogDb, QStringLiteral("fields"));
+        rows = rowsInStoredOrder(*state.catalogDb, orderFieldsTable);
     } catch (const DatabaseError&) {
         return;
     }

@@ -6,6 +6,7 @@
 #include "session/SchemeChoice.h"
 #include "session/SettingsPage.h"
 #include "store/CatalogSchema.h"
+#include "store/CompanyProfileRow.h"
 #include "store/FileCopy.h"
 #include "store/Tables.h"
 #include "text/FileNames.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-const QString companyProfile = QStringLiteral("company profile");
 const QString newCatalogScheme = QStringLiteral("Toolbar on Top");
 constexpr qsizetype maxNameLength = 5;
 
@@ -100,16 +100,6 @@ void readPaths(const Record& profile, CatalogPaths& paths)
     paths.ftpDir = profile.text(QStringLiteral("FTP DIR"));
 }
 
-std::optional<Record> companyProfileRow(Database& db)
-{
-    try {
-        const QList<Record> rows = rowsInStoredOrder(db, companyProfile);
-        if (!rows.isEmpty())
-            return rows.first();
-    } catch (const DatabaseError&) { }
-    return std::nullopt;
-}
-
 } // namespace
 
 QStringList catalogTables()
@@ -183,17 +173,7 @@ void newCatalog(AppState& state, Interaction& ui, const CatalogHooks& hooks)
         const std::optional<Record> profile = companyProfileRow(*state.catalogDb);
         if (!profile)
             throw DatabaseError(QStringLiteral("The catalog has no company profile row."));
-        saveRow(*state.catalogDb, companyProfile, profile->rowid,
-            {
-                {QStringLiteral("cgirun path"), QString()},
-                {QStringLiteral("script path"), QString()},
-                {QStringLiteral("image path"), QString()},
-                {QStringLiteral("FTP URL"), QString()},
-                {QStringLiteral("FTP DIR"), QString()},
-                {QStringLiteral("WWW HTML path"), paths.wwwHtmlPath},
-                {QStringLiteral("Local HTML path"), paths.localHtmlPath},
-                {QStringLiteral("Local image path"), paths.localImagePath},
-            });
+        storeStartingPaths(*state.catalogDb, profile->rowid, paths);
     } catch (const DatabaseError& error) {
         ui.info(error.text());
     }
@@ -208,6 +188,21 @@ void newCatalog(AppState& state, Interaction& ui, const CatalogHooks& hooks)
     applyScheme(state, ui, newCatalogScheme);
     state.catalogFileName = state.programDir + relativeFile;
     ui.plain(QStringLiteral("Catalog: ") + name + QStringLiteral(" created."));
+}
+
+void storeStartingPaths(Database& db, qint64 profileRowid, const CatalogPaths& paths)
+{
+    saveRow(db, companyProfileTable, profileRowid,
+        {
+            {QStringLiteral("cgirun path"), QString()},
+            {QStringLiteral("script path"), QString()},
+            {QStringLiteral("image path"), QString()},
+            {QStringLiteral("FTP URL"), QString()},
+            {QStringLiteral("FTP DIR"), QString()},
+            {QStringLiteral("WWW HTML path"), paths.wwwHtmlPath},
+            {QStringLiteral("Local HTML path"), paths.localHtmlPath},
+            {QStringLiteral("Local image path"), paths.localImagePath},
+        });
 }
 
 void openCatalog(AppState& state, Interaction& ui, const CatalogHooks& hooks)
@@ -230,7 +225,12 @@ void openCatalog(AppState& state, Interaction& ui, const CatalogHooks& hooks)
     callHook(hooks.refreshTree);
 
     state.paths = CatalogPaths();
-    const Record profile = companyProfileRow(*state.catalogDb).value_or(Record());
+    Record profile;
+    try {
+        profile = companyProfileRow(*state.catalogDb).value_or(Record());
+    } catch (const DatabaseError&) {
+        // The "Paths" page then shows empty boxes for the user to fill.
+    }
     CatalogPaths stored;
     readPaths(profile, stored);
     for (const QString* folder : {&stored.wwwHtmlPath, &stored.localHtmlPath, &stored.localImagePath}) {

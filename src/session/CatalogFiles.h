@@ -5,6 +5,8 @@
 #include <functional>
 
 struct AppState;
+struct CatalogPaths;
+class Database;
 class Interaction;
 
 // What creating, opening or repairing a catalogue asks of the main window; each hook may be left empty.
@@ -27,6 +29,10 @@ QString catalogNameProblem(const QString& name);
 // "New Catalog": asks for a name of up to five characters, creates ct_<name>.mdb from the template with its folder
 // tree and makes it the catalogue in use. An existing catalogue of that name is never overwritten.
 void newCatalog(AppState& state, Interaction& ui, const CatalogHooks& hooks = {});
+
+// Writes the three folders of paths into the `company profile` row and empties the five addresses on the host, as
+// a new catalogue (and the demo on the first start) begins. Throws DatabaseError.
+void storeStartingPaths(Database& db, qint64 profileRowid, const CatalogPaths& paths);
 
 // "Open Catalog": lets the user choose a catalog file, makes it the catalogue in use and checks its folders. A file
 // that cannot be opened as a catalogue is reported and changes nothing.

@@ -17,3 +17,14 @@ bool catalogGuard(const AppState& state, Interaction& ui, const QString& noCatal
     }
     return true;
 }
+
+bool catalogCommandGuard(const AppState& state, Interaction& ui)
+{
+    if (catalogGuard(state, ui, NoCatalog::selectOrCreate))
+        return true;
+    if (state.catalogFileName.isEmpty()) {
+        state.showSettingsPage(ItemsCatsPage);
+        ui.busy(false);
+    }
+    return false;
+}

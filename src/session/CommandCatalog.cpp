@@ -20,7 +20,7 @@ int openCommandCatalog(const QString& catalog, AppState& state, CliInteraction& 
     if (!state.catalogDb || state.catalogFileName != QDir::cleanPath(chosen))
         return 2;
 
-    if (!catalogGuard(state, ui, NoCatalog::selectOrCreate))
+    if (!catalogCommandGuard(state, ui))
         return 1;
     return 0;
 }

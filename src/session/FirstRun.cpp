@@ -1,10 +1,12 @@
 #include "session/FirstRun.h"
 
 #include "session/AppState.h"
+#include "session/CatalogFiles.h"
 #include "session/InstallList.h"
 #include "session/Interaction.h"
 #include "session/Startup.h"
 #include "store/CatalogSchema.h"
+#include "store/CompanyProfileRow.h"
 #include "store/FileCopy.h"
 #include "store/Tables.h"
 #include "text/TextHelpers.h"
@@ -35,27 +37,18 @@ void openDemoCatalog(AppState& state)
     }
     const QString demoDir = state.programDir + state.newCatalogName;
     try {
-        const QList<Record> rows = rowsInStoredOrder(*state.catalogDb, QStringLiteral("company profile"));
-        if (rows.isEmpty())
+        const std::optional<Record> profile = companyProfileRow(*state.catalogDb);
+        if (!profile)
             return;
-        saveRow(*state.catalogDb, QStringLiteral("company profile"), rows.first().rowid,
-            {
-                {QStringLiteral("cgirun path"), QString()},
-                {QStringLiteral("script path"), QString()},
-                {QStringLiteral("image path"), QString()},
-                {QStringLiteral("FTP URL"), QString()},
-                {QStringLiteral("FTP DIR"), QString()},
-                {QStringLiteral("WWW HTML path"), QString(demoDir + sep("\\html_www\\"))},
-                {QStringLiteral("Local HTML path"), QString(demoDir + sep("\\html_loc\\"))},
-                {QStringLiteral("Local image path"), QString(demoDir + sep("\\html_loc\\images\\"))},
-            });
+        CatalogPaths paths;
+        paths.wwwHtmlPath = demoDir + sep("\\html_www\\");
+        paths.localHtmlPath = demoDir + sep("\\html_loc\\");
+        paths.localImagePath = demoDir + sep("\\html_loc\\images\\");
+        storeStartingPaths(*state.catalogDb, profile->rowid, paths);
         // The "Paths" boxes are the current paths for the rest of the program; the demo is now in use.
-        state.paths = CatalogPaths();
-        state.paths.wwwHtmlPath = demoDir + sep("\\html_www\\");
-        state.paths.localHtmlPath = demoDir + sep("\\html_loc\\");
-        state.paths.localImagePath = demoDir + sep("\\html_loc\\images\\");
-        state.startFile = rows.first().text(QStringLiteral("Start File"));
-        state.autoRefresh = rows.first().integer(QStringLiteral("auto refresh"));
+        state.paths = paths;
+        state.startFile = profile->text(QStringLiteral("Start File"));
+        state.autoRefresh = profile->integer(QStringLiteral("auto refresh"));
     } catch (const DatabaseError&) { }
 }
 

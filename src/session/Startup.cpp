@@ -3,8 +3,8 @@
 #include "session/AppState.h"
 #include "session/FirstRun.h"
 #include "session/Interaction.h"
+#include "session/SchemeChoice.h"
 #include "session/SettingsPage.h"
-#include "store/Schemes.h"
 
 #include <QDir>
 
@@ -30,13 +30,8 @@ bool startUp(AppState& state, Interaction& ui, const StartupHooks& hooks)
         return false;
     }
 
-    if (hooks.fillSchemeList) {
-        try {
-            hooks.fillSchemeList(schemeNamesInStoredOrder(*state.configDb));
-        } catch (const DatabaseError&) {
-            hooks.fillSchemeList({});
-        }
-    }
+    if (hooks.fillSchemeList)
+        hooks.fillSchemeList(fillSchemeList(state));
     state.catalogFileName.clear();
     if (hooks.fillShipClassLists)
         hooks.fillShipClassLists(shipClassEntries());

@@ -1,11 +1,10 @@
 #include "settings/CompanyProfile.h"
 
 #include "session/AppState.h"
+#include "store/CompanyProfileRow.h"
 #include "store/Tables.h"
 
 namespace {
-
-const QString profileTable = QStringLiteral("company profile");
 
 Database& catalogOf(const AppState& state)
 {
@@ -18,11 +17,7 @@ Database& catalogOf(const AppState& state)
 
 Record readCompanyProfile(const AppState& state)
 {
-    Database& db = catalogOf(state);
-    QSqlQuery q = db.run(QStringLiteral("SELECT rowid FROM [company profile] ORDER BY rowid LIMIT 1"));
-    if (!q.next())
-        throw DatabaseError(QStringLiteral("This catalog has no company profile."));
-    const std::optional<Record> row = rowById(db, profileTable, q.value(0).toLongLong());
+    const std::optional<Record> row = companyProfileRow(catalogOf(state));
     if (!row)
         throw DatabaseError(QStringLiteral("This catalog has no company profile."));
     return *row;
@@ -31,5 +26,5 @@ Record readCompanyProfile(const AppState& state)
 void saveCompanyProfile(const AppState& state, const QVariantMap& values)
 {
     const Record row = readCompanyProfile(state);
-    saveRow(*state.catalogDb, profileTable, row.rowid, values);
+    saveRow(*state.catalogDb, companyProfileTable, row.rowid, values);
 }

@@ -4,11 +4,11 @@
 #include "session/Interaction.h"
 #include "settings/OrderFieldList.h"
 #include "settings/SettingsMessages.h"
+#include "store/OrderFields.h"
 #include "store/Tables.h"
 
 namespace {
 
-const QString fieldsTable = QStringLiteral("fields");
 const QString nameField = QStringLiteral("field name");
 const QString optionField = QStringLiteral("option");
 const QString categoriesTable = QStringLiteral("Categories");
@@ -44,7 +44,7 @@ void OrderFieldSettings::readNames(AppState& state)
     if (!state.catalogDb)
         return;
     try {
-        m_names = distinctValues(*state.catalogDb, fieldsTable, nameField);
+        m_names = orderFieldNamesInCatalog(*state.catalogDb);
     } catch (const DatabaseError&) { }
 }
 
@@ -62,7 +62,7 @@ void OrderFieldSettings::readOptions(AppState& state)
         return;
     try {
         // The engine compares names without regard to letter case.
-        for (const Record& row : rowsWithKey(*state.catalogDb, fieldsTable, nameField, m_fieldText))
+        for (const Record& row : rowsWithKey(*state.catalogDb, orderFieldsTable, nameField, m_fieldText))
             m_options << OrderFieldOption {row.rowid, row.text(nameField), row.text(optionField)};
     } catch (const DatabaseError&) { }
 }
@@ -72,7 +72,7 @@ void OrderFieldSettings::editOption(AppState& state, Interaction& ui, int index,
     if (index < 0 || index >= m_options.size() || !state.catalogDb)
         return;
     try {
-        saveRow(*state.catalogDb, fieldsTable, m_options[index].rowid, {{optionField, text}});
+        saveRow(*state.catalogDb, orderFieldsTable, m_options[index].rowid, {{optionField, text}});
         m_options[index].option = text;
     } catch (const DatabaseError& error) {
         ui.info(changesNotSavedMessage(error.text()));
@@ -86,7 +86,7 @@ void OrderFieldSettings::addOrderField(AppState& state, Interaction& ui)
     if (answer.isEmpty() || !state.catalogDb)
         return;
     try {
-        addRow(*state.catalogDb, fieldsTable, {{nameField, answer.toUpper()}, {optionField, QString()}});
+        addRow(*state.catalogDb, orderFieldsTable, {{nameField, answer.toUpper()}, {optionField, QString()}});
     } catch (const DatabaseError& error) {
         ui.info(changesNotSavedMessage(error.text()));
         return;
@@ -105,7 +105,7 @@ void OrderFieldSettings::deleteOrderField(AppState& state, Interaction& ui)
     try {
         state.catalogDb->transaction([&] {
             for (const OrderFieldOption& row : std::as_const(m_options))
-                deleteRow(*state.catalogDb, fieldsTable, row.rowid);
+                deleteRow(*state.catalogDb, orderFieldsTable, row.rowid);
         });
     } catch (const DatabaseError& error) {
         ui.info(changesNotSavedMessage(error.text()));
@@ -125,11 +125,11 @@ void OrderFieldSettings::addOption(AppState& state, Interaction& ui)
         return;
     try {
         if (!m_options.isEmpty() && m_options.first().option.isEmpty()) {
-            saveRow(*state.catalogDb, fieldsTable, m_options.first().rowid, {{optionField, answer}});
+            saveRow(*state.catalogDb, orderFieldsTable, m_options.first().rowid, {{optionField, answer}});
         } else {
             // Every row of an order field carries its name in upper case, like the rows ADD ORDER FIELD makes.
-            addRow(
-                *state.catalogDb, fieldsTable, {{nameField, m_fieldText.toUpper()}, {optionField, answer.toUpper()}});
+            addRow(*state.catalogDb, orderFieldsTable,
+                {{nameField, m_fieldText.toUpper()}, {optionField, answer.toUpper()}});
         }
     } catch (const DatabaseError& error) {
         ui.info(changesNotSavedMessage(error.text()));
@@ -146,7 +146,7 @@ void OrderFieldSettings::deleteOption(AppState& state, Interaction& ui)
     if (m_options.size() <= 1 || m_selected < 0 || !state.catalogDb)
         return;
     try {
-        deleteRow(*state.catalogDb, fieldsTable, m_options[m_selected].rowid);
+        deleteRow(*state.catalogDb, orderFieldsTable, m_options[m_selected].rowid);
     } catch (const DatabaseError& error) {
         ui.info(changesNotSavedMessage(error.text()));
         return;

@@ -5,7 +5,7 @@
 namespace {
 
 // Field name and member, once for reading and writing.
-template<typename Row, typename Visit> void visitCategory(Row& c, Visit&& v)
+template <typename Row, typename Visit> void visitCategory(Row& c, Visit&& v)
 {
     v("category name", c.name);
     v("parent category", c.parent);
@@ -30,7 +30,7 @@ template<typename Row, typename Visit> void visitCategory(Row& c, Visit&& v)
     v("fields", c.fields);
 }
 
-template<typename Row, typename Visit> void visitItemTexts(Row& i, Visit&& v)
+template <typename Row, typename Visit> void visitItemTexts(Row& i, Visit&& v)
 {
     v("item number", i.number);
     v("category", i.category);
@@ -50,7 +50,7 @@ template<typename Row, typename Visit> void visitItemTexts(Row& i, Visit&& v)
     v("UDF5", i.udf[4]);
 }
 
-template<typename Row, typename Visit> void visitItemNumbers(Row& i, Visit&& v)
+template <typename Row, typename Visit> void visitItemNumbers(Row& i, Visit&& v)
 {
     v("cost", i.cost);
     v("markup", i.markup);
@@ -74,7 +74,8 @@ Category Category::fromRecord(const Record& r)
 QVariantMap Category::toValues() const
 {
     QVariantMap values;
-    visitCategory(*this, [&](const char* field, const QString& member) { values.insert(QLatin1String(field), member); });
+    visitCategory(
+        *this, [&](const char* field, const QString& member) { values.insert(QLatin1String(field), member); });
     values.insert(QStringLiteral("pointer"), pointer);
     return values;
 }
@@ -93,20 +94,10 @@ Item Item::fromRecord(const Record& r)
 QVariantMap Item::toValues() const
 {
     QVariantMap values;
-    visitItemTexts(*this, [&](const char* field, const QString& member) { values.insert(QLatin1String(field), member); });
+    visitItemTexts(
+        *this, [&](const char* field, const QString& member) { values.insert(QLatin1String(field), member); });
     visitItemNumbers(*this, [&](const char* field, double member) { values.insert(QLatin1String(field), member); });
     values.insert(QStringLiteral("ship class"), shipClass);
     values.insert(QStringLiteral("pointer"), pointer);
     return values;
-}
-
-QStringList orderFieldNames(const QString& list)
-{
-    QStringList names;
-    qsizetype start = 0;
-    for (qsizetype comma = list.indexOf(u','); comma >= 0; comma = list.indexOf(u',', start)) {
-        names << list.mid(start, comma - start);
-        start = comma + 1;
-    }
-    return names;
 }

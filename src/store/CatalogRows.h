@@ -64,6 +64,3 @@ struct Item
     static Item fromRecord(const Record& r);
     QVariantMap toValues() const;
 };
-
-// The names of an order-field list, in order: "SIZE,COLOR," gives SIZE and COLOR.
-QStringList orderFieldNames(const QString& list);

@@ -104,11 +104,6 @@ std::unique_ptr<Database> Database::create(const QString& path, const QString& s
     return db;
 }
 
-std::unique_ptr<Database> Database::secondConnection() const
-{
-    return open(m_path);
-}
-
 QSqlQuery Database::run(const QString& sql, const QVariantList& values)
 {
     QSqlQuery query(m_db);

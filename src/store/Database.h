@@ -23,7 +23,6 @@ public:
     Database& operator=(const Database&) = delete;
 
     const QString& path() const { return m_path; }
-    std::unique_ptr<Database> secondConnection() const;
 
     QSqlQuery run(const QString& sql, const QVariantList& values = {});
     // A statement prepared once for many executions with different bound values (see execPrepared).

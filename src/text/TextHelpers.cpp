@@ -11,11 +11,6 @@ QString directoryPart(const QString& path)
     return at < 0 ? QString() : path.left(at);
 }
 
-QString splitAtLastBackslash(const QString& path, SplitPart part)
-{
-    return part == SplitPart::Name ? fileNamePart(path) : directoryPart(path);
-}
-
 QString nameBefore(qsizetype p, const QString& text)
 {
     if (p < 1 || text.isEmpty())

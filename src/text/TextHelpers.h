@@ -6,13 +6,10 @@
 // The platform's path separator; stored folder paths end with it and paths are joined by plain concatenation.
 inline constexpr QChar pathSeparator = QChar(u'/');
 
-enum class SplitPart { Name, Directory };
-
 // Text after the last separator; the whole text without one; empty when the text ends with one.
 QString fileNamePart(const QString& path);
 // Text before the last separator; empty without one.
 QString directoryPart(const QString& path);
-QString splitAtLastBackslash(const QString& path, SplitPart part);
 // The file name ending at 1-based position p: walks back to a separator, "|", ":", "=" or "/".
 QString nameBefore(qsizetype p, const QString& text);
 QString plusForSpaces(const QString& text);

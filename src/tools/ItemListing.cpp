@@ -4,6 +4,7 @@
 #include "session/BusyPointer.h"
 #include "session/CatalogGuard.h"
 #include "session/Interaction.h"
+#include "store/CompanyProfileRow.h"
 #include "store/Database.h"
 #include "store/Tables.h"
 #include "text/TextHelpers.h"
@@ -103,8 +104,7 @@ ItemListing loadItemListing(Database& catalogDb, const QString& catalogFileName)
 {
     ItemListing listing;
     listing.catalogFile = fileNamePart(catalogFileName);
-    listing.companyName
-        = rowsInStoredOrder(catalogDb, QStringLiteral("company profile")).value(0).text(QStringLiteral("company name"));
+    listing.companyName = companyProfileRow(catalogDb).value_or(Record()).text(QStringLiteral("company name"));
 
     QList<Category> categories;
     for (const Record& r : rowsInIndexOrder(catalogDb, QStringLiteral("Categories"), QStringLiteral("category name")))
@@ -211,17 +211,10 @@ void reportsMenuOpened(const AppState& state, Interaction& ui)
         ui.info(NoCatalog::selectFirst);
 }
 
-std::optional<ItemListing> itemListingByCategory(
-    AppState& state, Interaction& ui, const std::function<void()>& showItemsCats)
+std::optional<ItemListing> itemListingByCategory(AppState& state, Interaction& ui)
 {
-    if (!catalogGuard(state, ui, NoCatalog::selectOrCreate)) {
-        if (state.catalogFileName.isEmpty()) {
-            if (showItemsCats)
-                showItemsCats();
-            ui.busy(false);
-        }
+    if (!catalogCommandGuard(state, ui))
         return std::nullopt;
-    }
     if (!state.catalogDb)
         return std::nullopt;
     try {

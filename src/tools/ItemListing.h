@@ -46,7 +46,5 @@ bool writeItemListingPdf(const ItemListing& listing, const QString& path, QStrin
 // Opening the "Reports" menu without a catalogue tells the user to select one; the menu opens all the same.
 void reportsMenuOpened(const AppState& state, Interaction& ui);
 
-// "Item Listing by Category": the catalogue guard, then the report's content. Without a catalogue the
-// "Items/Cats" page is brought up through showItemsCats and the normal pointer restored.
-std::optional<ItemListing> itemListingByCategory(
-    AppState& state, Interaction& ui, const std::function<void()>& showItemsCats);
+// "Item Listing by Category": the catalogue command guard, then the report's content.
+std::optional<ItemListing> itemListingByCategory(AppState& state, Interaction& ui);

@@ -44,6 +44,33 @@ Ran runVendra(const QStringList& args, const QString& program = QStringLiteral(V
         QString::fromLocal8Bit(p.readAllStandardOutput()), QString::fromLocal8Bit(p.readAllStandardError())};
 }
 
+// Without a command vendra hands over to the window's own program, so that the commands need not load the widget
+// libraries; each program refuses what belongs to the other.
+TEST(CommandLine, TheWindowRunsInItsOwnProgram)
+{
+    const QTemporaryDir dir;
+    ASSERT_TRUE(writeBytes(dir.filePath(QStringLiteral("file")), "not a folder"));
+    const QStringList unmakeableHome = {QStringLiteral("--home"), dir.filePath(QStringLiteral("file/home"))};
+
+    // The window's program starts, and ends at once on a program directory it cannot make.
+    Ran r = runVendra(unmakeableHome);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Cannot create the program directory"))) << r.err.toStdString();
+
+    // A vendra without the window's program where it belongs says so.
+    const QString alone = dir.filePath(QStringLiteral("bin/vendra"));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("bin"))));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VENDRA_TEST_BIN_DIR "/vendra"), alone));
+    r = runVendra(unmakeableHome, alone);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("cannot start the window program"))) << r.err.toStdString();
+
+    r = runVendra({QStringLiteral("generate"), QStringLiteral("--catalog"), QStringLiteral("ct_demo.mdb")},
+        QStringLiteral(VENDRA_TEST_WINDOW_PROGRAM));
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("give commands and options to vendra"))) << r.err.toStdString();
+}
+
 TEST(CommandLine, VersionHelpAndUsageErrors)
 {
     Ran r = runVendra({QStringLiteral("--version")});

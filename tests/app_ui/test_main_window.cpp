@@ -191,7 +191,6 @@ TEST_F(MainWindowTest, ToolbarButtonsCheckThePathsBeforeTheirCommand)
 TEST_F(MainWindowTest, ToolbarClickSwitchesTheRealTabs)
 {
     window->setInteraction(nullptr);
-    state.hooks.showSettingsPage = [this](int page) { window->showSettingsPage(page); }; // as the window set it
     recordCommands();
     window->showSettingsPage(TaxesPage);
     action(QStringLiteral("refresh"))->trigger();

@@ -50,10 +50,8 @@ protected:
             {QStringLiteral("Local image path"), state.paths.localImagePath}});
 
         ui.recordPageSwitches(state);
-        editor
-            = std::make_unique<CatalogEditor>(EditorContext {state, [this]() -> Interaction& { return ui; },
-                                                  [this](int page) { ui.log << QStringLiteral("page: %1").arg(page); }},
-                images, colors);
+        editor = std::make_unique<CatalogEditor>(
+            EditorContext {state, [this]() -> Interaction& { return ui; }}, images, colors);
         editor->categoryEditor().hooks.show = [this] {
             ui.log << QStringLiteral("show: category");
             if (onCategoryShown)

@@ -14,16 +14,15 @@ TEST(CreateThumbNails, TheCatalogueGuardComesFirst)
         const char* catalog;
         bool ready;
         QStringList log;
-        bool firstPage;
         bool dialog;
     };
     const Case cases[] = {
-        {"", false, {QStringLiteral("info: You must Select or Create a CATALOG!")}, true, false},
+        {"", false, {QStringLiteral("info: You must Select or Create a CATALOG!"), QStringLiteral("page: 0")}, false},
         {"/x/ct_a.mdb", false,
             {QStringLiteral("page: 6"),
                 QStringLiteral("info: The paths for this project are invalid, Please correct!")},
-            false, false},
-        {"/x/ct_a.mdb", true, {}, false, true},
+            false},
+        {"/x/ct_a.mdb", true, {}, true},
     };
     for (const Case& c : cases) {
         AppState state;
@@ -31,14 +30,12 @@ TEST(CreateThumbNails, TheCatalogueGuardComesFirst)
         state.catalogReady = c.ready;
         ScriptedInteraction ui;
         ui.recordPageSwitches(state);
-        bool firstPage = false;
         bool dialog = false;
-        createThumbNails(
-            state, ui, [&] { firstPage = true; }, [&] { dialog = true; });
+        createThumbNails(state, ui, [&] { dialog = true; });
         EXPECT_EQ(ui.log, c.log) << c.catalog;
-        EXPECT_EQ(firstPage, c.firstPage) << c.catalog;
         EXPECT_EQ(dialog, c.dialog) << c.catalog;
-        EXPECT_EQ(ui.busyDepth, c.firstPage ? -1 : 0) << "the normal pointer is shown after the first page";
+        // Without a catalogue the normal pointer is shown after the first page.
+        EXPECT_EQ(ui.busyDepth, QString::fromLatin1(c.catalog).isEmpty() ? -1 : 0) << c.catalog;
     }
 }
 

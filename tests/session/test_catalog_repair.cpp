@@ -1,5 +1,6 @@
 #include "session/AppState.h"
 #include "session/CatalogRepair.h"
+#include "store/DatabaseRepair.h"
 #include "store/Tables.h"
 #include "support/DamagedCatalog.h"
 #include "support/QtPrint.h"

@@ -1,7 +1,7 @@
 #include "store/CatalogRows.h"
 #include "store/CatalogSchema.h"
 #include "store/Database.h"
-#include "store/TableCursor.h"
+#include "store/OrderFields.h"
 #include "store/Tables.h"
 #include "support/QtPrint.h"
 #include "support/TestHome.h"
@@ -24,7 +24,7 @@ protected:
     qint64 addCategory(const QString& name, const QString& parent)
     {
         return addRow(*db, QStringLiteral("Categories"),
-                      {{QStringLiteral("category name"), name}, {QStringLiteral("parent category"), parent}});
+            {{QStringLiteral("category name"), name}, {QStringLiteral("parent category"), parent}});
     }
 
     TestHome home;
@@ -44,10 +44,10 @@ TEST_F(CatalogStore, TemplateHoldsOneProfileAndTenSlotsPerShippingClass)
 TEST_F(CatalogStore, ForegroundColorWithTwoBlanksIsItsOwnField)
 {
     const qint64 id = addRow(*db, QStringLiteral("Categories"),
-                             {{QStringLiteral("category name"), QStringLiteral("A")},
-                              {QStringLiteral("foreground  color"), QStringLiteral("#111111")},
-                              {QStringLiteral("foreground page color"), QStringLiteral("#222222")},
-                              {QStringLiteral("foreground item color"), QStringLiteral("#333333")}});
+        {{QStringLiteral("category name"), QStringLiteral("A")},
+            {QStringLiteral("foreground  color"), QStringLiteral("#111111")},
+            {QStringLiteral("foreground page color"), QStringLiteral("#222222")},
+            {QStringLiteral("foreground item color"), QStringLiteral("#333333")}});
     const Category c = Category::fromRecord(*rowById(*db, QStringLiteral("Categories"), id));
     EXPECT_EQ(c.foregroundColor, QStringLiteral("#111111"));
     EXPECT_EQ(c.foregroundPageColor, QStringLiteral("#222222"));
@@ -62,8 +62,9 @@ TEST_F(CatalogStore, UniqueIndexesRaiseTheDuplicateKeyErrorWithoutRegardToCase)
 
     addRow(*db, QStringLiteral("Items"), {{QStringLiteral("item number"), QStringLiteral("A 1")}});
     const qint64 second = addRow(*db, QStringLiteral("Items"), {{QStringLiteral("item number"), QStringLiteral("B")}});
-    EXPECT_THROW(saveRow(*db, QStringLiteral("Items"), second, {{QStringLiteral("item number"), QStringLiteral("a 1")}}),
-                 DuplicateKeyError);
+    EXPECT_THROW(
+        saveRow(*db, QStringLiteral("Items"), second, {{QStringLiteral("item number"), QStringLiteral("a 1")}}),
+        DuplicateKeyError);
     EXPECT_EQ(rowById(*db, QStringLiteral("Items"), second)->text(QStringLiteral("item number")), QStringLiteral("B"));
 
     // Other failures are not mistaken for duplicates.
@@ -80,50 +81,47 @@ TEST_F(CatalogStore, UniqueIndexesRaiseTheDuplicateKeyErrorWithoutRegardToCase)
 TEST_F(CatalogStore, ValuesWithQuotesAreBoundAndCompareWithoutCase)
 {
     const QString name = QStringLiteral("O'Brien's \"best\"; DROP TABLE fields; --");
-    addRow(*db, QStringLiteral("fields"), {{QStringLiteral("field name"), name}, {QStringLiteral("option"), QStringLiteral("S")}});
-    addRow(*db, QStringLiteral("fields"), {{QStringLiteral("field name"), name.toLower()}, {QStringLiteral("option"), QStringLiteral("M")}});
-    addRow(*db, QStringLiteral("fields"), {{QStringLiteral("field name"), QStringLiteral("SIZE")}, {QStringLiteral("option"), QString()}});
+    addRow(*db, QStringLiteral("fields"),
+        {{QStringLiteral("field name"), name}, {QStringLiteral("option"), QStringLiteral("S")}});
+    addRow(*db, QStringLiteral("fields"),
+        {{QStringLiteral("field name"), name.toLower()}, {QStringLiteral("option"), QStringLiteral("M")}});
+    addRow(*db, QStringLiteral("fields"),
+        {{QStringLiteral("field name"), QStringLiteral("SIZE")}, {QStringLiteral("option"), QString()}});
 
     EXPECT_EQ(rowsWithKey(*db, QStringLiteral("fields"), QStringLiteral("field name"), name).size(), 2);
-    EXPECT_EQ(distinctValues(*db, QStringLiteral("fields"), QStringLiteral("field name")), (QStringList{name, QStringLiteral("SIZE")}));
-    const auto first = firstRowWhere(*db, QStringLiteral("fields"), QStringLiteral("field name"), QStringLiteral("size"));
+    EXPECT_EQ(distinctValues(*db, QStringLiteral("fields"), QStringLiteral("field name")),
+        (QStringList {name, QStringLiteral("SIZE")}));
+    const auto first
+        = firstRowWhere(*db, QStringLiteral("fields"), QStringLiteral("field name"), QStringLiteral("size"));
     ASSERT_TRUE(first.has_value());
     EXPECT_TRUE(first->value(QStringLiteral("option")).isNull());
     EXPECT_EQ(first->text(QStringLiteral("option")), QString());
     EXPECT_FALSE(firstRowWhere(*db, QStringLiteral("fields"), QStringLiteral("field name"), QStringLiteral("nothing")));
 }
 
-TEST_F(CatalogStore, IndexOrderSeekAndReadForward)
+TEST_F(CatalogStore, IndexOrderAndSeek)
 {
     for (const char* name : {"b", "A", "c", "a2"})
         addCategory(QString::fromLatin1(name), QStringLiteral("NONE"));
     addCategory(QStringLiteral("x1"), QStringLiteral("b"));
     addCategory(QStringLiteral("x0"), QStringLiteral("B"));
 
-    TableCursor cursor(*db, QStringLiteral("Categories"));
-    cursor.setIndex(QStringLiteral("Categories"));
-    QStringList order;
-    for (cursor.moveFirst(); !cursor.eof(); cursor.moveNext())
-        order << cursor.current().text(QStringLiteral("category name"));
-    EXPECT_EQ(order, (QStringList{"A", "a2", "b", "c", "x0", "x1"}));
-
-    cursor.setIndex(QStringLiteral("parents"));
-    ASSERT_TRUE(cursor.seek(QStringLiteral("b")));
-    QStringList children;
-    for (; cursor.keyEquals(QStringLiteral("b")); cursor.moveNext())
-        children << cursor.current().text(QStringLiteral("category name"));
-    EXPECT_EQ(children, (QStringList{"x1", "x0"})); // equal keys keep stored order
-    EXPECT_FALSE(cursor.seek(QStringLiteral("none of these")));
-    EXPECT_TRUE(cursor.eof());
-
-    cursor.setIndex(QString());
-    cursor.moveLast();
-    EXPECT_EQ(cursor.current().text(QStringLiteral("category name")), QStringLiteral("x0"));
-    cursor.movePrevious();
-    cursor.movePrevious();
-    cursor.deleteCurrent();
-    EXPECT_EQ(rowCount(*db, QStringLiteral("Categories")), 5);
-    EXPECT_THROW(cursor.setIndex(QStringLiteral("item number")), DatabaseError);
+    const auto names = [](const QList<Record>& rows) {
+        QStringList out;
+        for (const Record& r : rows)
+            out << r.text(QStringLiteral("category name"));
+        return out;
+    };
+    EXPECT_EQ(names(rowsInIndexOrder(*db, QStringLiteral("Categories"), QStringLiteral("category name"))),
+        (QStringList {"A", "a2", "b", "c", "x0", "x1"}));
+    // Equal keys keep stored order; the key compares without regard to case.
+    EXPECT_EQ(
+        names(rowsWithKey(*db, QStringLiteral("Categories"), QStringLiteral("parent category"), QStringLiteral("b"))),
+        (QStringList {"x1", "x0"}));
+    EXPECT_TRUE(rowsWithKey(
+        *db, QStringLiteral("Categories"), QStringLiteral("parent category"), QStringLiteral("none of these"))
+                    .isEmpty());
+    EXPECT_THROW(rowsInIndexOrder(*db, QStringLiteral("Categories"), QStringLiteral("item number")), DatabaseError);
 }
 
 // A name that matches no column is an error, never the name read as a text.
@@ -152,29 +150,22 @@ TEST_F(CatalogStore, TheShippedCataloguesHoldEveryTableAndColumnTheProgramUses)
     }
 }
 
-TEST_F(CatalogStore, SecondConnectionSeesCommittedRows)
-{
-    auto other = db->secondConnection();
-    addCategory(QStringLiteral("A"), QStringLiteral("NONE"));
-    EXPECT_EQ(rowCount(*other, QStringLiteral("Categories")), 1);
-}
-
 TEST_F(CatalogStore, TransactionRollsBackOnFailure)
 {
     EXPECT_THROW(db->transaction([&] {
         addCategory(QStringLiteral("A"), QStringLiteral("NONE"));
         addCategory(QStringLiteral("a"), QStringLiteral("NONE"));
     }),
-                 DuplicateKeyError);
+        DuplicateKeyError);
     EXPECT_EQ(rowCount(*db, QStringLiteral("Categories")), 0);
 }
 
 TEST(OrderFieldList, NamesEndAtEachComma)
 {
-    EXPECT_EQ(orderFieldNames(QStringLiteral("SIZE,COLOR,")), (QStringList{"SIZE", "COLOR"}));
-    EXPECT_EQ(orderFieldNames(QStringLiteral("SIZE,")), QStringList{"SIZE"});
+    EXPECT_EQ(orderFieldNames(QStringLiteral("SIZE,COLOR,")), (QStringList {"SIZE", "COLOR"}));
+    EXPECT_EQ(orderFieldNames(QStringLiteral("SIZE,")), QStringList {"SIZE"});
     EXPECT_TRUE(orderFieldNames(QString()).isEmpty());
-    EXPECT_EQ(orderFieldNames(QStringLiteral("A,B")), QStringList{"A"});
+    EXPECT_EQ(orderFieldNames(QStringLiteral("A,B")), QStringList {"A"});
 }
 
 struct BadFile
@@ -184,7 +175,8 @@ struct BadFile
 };
 
 class NotADatabase : public ::testing::TestWithParam<BadFile>
-{};
+{
+};
 
 TEST_P(NotADatabase, OpeningGivesAClearError)
 {
@@ -215,10 +207,9 @@ QByteArray randomBytes()
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, NotADatabase,
-                         ::testing::Values(BadFile{"empty", QByteArray()}, BadFile{"text", "Dear shop owner,\r\n"},
-                                           BadFile{"random", randomBytes()},
-                                           BadFile{"header", QByteArray("SQLite format 3\0", 16)}),
-                         [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(BadFile {"empty", QByteArray()}, BadFile {"text", "Dear shop owner,\r\n"},
+        BadFile {"random", randomBytes()}, BadFile {"header", QByteArray("SQLite format 3\0", 16)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Store, MissingFileIsNotCreated)
 {

@@ -68,5 +68,9 @@ void ScriptedInteraction::pumpEvents()
 
 void ScriptedInteraction::recordPageSwitches(AppState& state)
 {
-    state.hooks.showSettingsPage = [this](int page) { log << QStringLiteral("page: %1").arg(page); };
+    state.hooks.showSettingsPage = [this, previous = state.hooks.showSettingsPage](int page) {
+        log << QStringLiteral("page: %1").arg(page);
+        if (previous)
+            previous(page);
+    };
 }

@@ -36,6 +36,7 @@ public:
     void beep() override;
     void pumpEvents() override;
 
-    // Records the session's switches of the settings tabs as "page: N" lines, in order with the messages.
+    // Records the session's switches of the settings tabs as "page: N" lines, in order with the messages, and passes
+    // them on to the hook set before (a window's tabs).
     void recordPageSwitches(AppState& state);
 };

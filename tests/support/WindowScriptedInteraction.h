@@ -14,9 +14,6 @@ public:
     void attach(MainWindow& shown, AppState& state)
     {
         window = &shown;
-        state.hooks.showSettingsPage = [this](int page) {
-            log << QStringLiteral("page: %1").arg(page);
-            window->showSettingsPage(page);
-        };
+        recordPageSwitches(state); // the window's own hook, set when it was made, still switches its tabs
     }
 };

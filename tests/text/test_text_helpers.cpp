@@ -13,7 +13,8 @@ struct SplitCase
 };
 
 class PathSplit : public ::testing::TestWithParam<SplitCase>
-{};
+{
+};
 
 TEST_P(PathSplit, NameAndDirectoryAtTheLastSeparator)
 {
@@ -21,20 +22,13 @@ TEST_P(PathSplit, NameAndDirectoryAtTheLastSeparator)
     const QString path = QString::fromUtf8(c.path);
     EXPECT_EQ(fileNamePart(path), QString::fromUtf8(c.name));
     EXPECT_EQ(directoryPart(path), QString::fromUtf8(c.directory));
-    EXPECT_EQ(splitAtLastBackslash(path, SplitPart::Name), fileNamePart(path));
 }
 
 INSTANTIATE_TEST_SUITE_P(TextHelpers, PathSplit,
-                         ::testing::Values(SplitCase{"/a/b.sty", "b.sty", "/a"}, SplitCase{"b.sty", "b.sty", ""},
-                                           SplitCase{"/a/", "", "/a"}, SplitCase{"", "", ""},
-                                           SplitCase{"/b.sty", "b.sty", ""}, SplitCase{"C:/b.sty", "b.sty", "C:"},
-                                           SplitCase{"a\\b.sty", "a\\b.sty", ""},
-                                           SplitCase{"/x y/ä b.sty", "ä b.sty", "/x y"}));
-
-TEST(TextHelpers, SplitWithDirectorySelector)
-{
-    EXPECT_EQ(splitAtLastBackslash(QStringLiteral("/a/b/c.jpg"), SplitPart::Directory), QStringLiteral("/a/b"));
-}
+    ::testing::Values(SplitCase {"/a/b.sty", "b.sty", "/a"}, SplitCase {"b.sty", "b.sty", ""},
+        SplitCase {"/a/", "", "/a"}, SplitCase {"", "", ""}, SplitCase {"/b.sty", "b.sty", ""},
+        SplitCase {"C:/b.sty", "b.sty", "C:"}, SplitCase {"a\\b.sty", "a\\b.sty", ""},
+        SplitCase {"/x y/ä b.sty", "ä b.sty", "/x y"}));
 
 struct NameBeforeCase
 {
@@ -44,7 +38,8 @@ struct NameBeforeCase
 };
 
 class NameBefore : public ::testing::TestWithParam<NameBeforeCase>
-{};
+{
+};
 
 TEST_P(NameBefore, WalksBackToAStopCharacter)
 {
@@ -52,14 +47,12 @@ TEST_P(NameBefore, WalksBackToAStopCharacter)
     EXPECT_EQ(nameBefore(c.position, QString::fromUtf8(c.text)), QString::fromUtf8(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TextHelpers, NameBefore,
-    ::testing::Values(NameBeforeCase{7, "X=LOGO.GIF", "LOGO."}, NameBeforeCase{5, "LOGO.GIF", "LOGO."},
-                      NameBeforeCase{20, "SRC=|imagepath|LOGO.GIF", "LOGO."},
-                      NameBeforeCase{15, "<IMG SRC= LOGO.GIF", " LOGO."}, // the blank belongs to the name
-                      NameBeforeCase{13, "SRC=\"a\\b:c/d.GIF", "d."}, NameBeforeCase{8, "x\\\"LOGO.JPG", "\"LOGO."},
-                      NameBeforeCase{1, ".GIF", "."}, NameBeforeCase{0, "LOGO.GIF", ""},
-                      NameBeforeCase{3, "", ""}));
+INSTANTIATE_TEST_SUITE_P(TextHelpers, NameBefore,
+    ::testing::Values(NameBeforeCase {7, "X=LOGO.GIF", "LOGO."}, NameBeforeCase {5, "LOGO.GIF", "LOGO."},
+        NameBeforeCase {20, "SRC=|imagepath|LOGO.GIF", "LOGO."},
+        NameBeforeCase {15, "<IMG SRC= LOGO.GIF", " LOGO."}, // the blank belongs to the name
+        NameBeforeCase {13, "SRC=\"a\\b:c/d.GIF", "d."}, NameBeforeCase {8, "x\\\"LOGO.JPG", "\"LOGO."},
+        NameBeforeCase {1, ".GIF", "."}, NameBeforeCase {0, "LOGO.GIF", ""}, NameBeforeCase {3, "", ""}));
 
 TEST(TextHelpers, PlusForSpaces)
 {
@@ -75,7 +68,8 @@ struct ColorCase
 };
 
 class HtmlColor : public ::testing::TestWithParam<ColorCase>
-{};
+{
+};
 
 TEST_P(HtmlColor, SwapsBlueAndRed)
 {
@@ -83,8 +77,7 @@ TEST_P(HtmlColor, SwapsBlueAndRed)
 }
 
 INSTANTIATE_TEST_SUITE_P(TextHelpers, HtmlColor,
-                         ::testing::Values(ColorCase{"#0000FF", "#FF0000"}, ColorCase{"#112233", "#332211"},
-                                           ColorCase{"", "#"}, ColorCase{"#12", "#1212"},
-                                           ColorCase{"#abcdef", "#efcdab"}));
+    ::testing::Values(ColorCase {"#0000FF", "#FF0000"}, ColorCase {"#112233", "#332211"}, ColorCase {"", "#"},
+        ColorCase {"#12", "#1212"}, ColorCase {"#abcdef", "#efcdab"}));
 
 } // namespace

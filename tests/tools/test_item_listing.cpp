@@ -171,26 +171,23 @@ TEST(ItemListing, PdfThatCannotBeWrittenSaysWhy)
 
 TEST(ItemListing, GuardComesFirst)
 {
-    int shownItemsCats = 0;
-    const auto showItemsCats = [&] { ++shownItemsCats; };
     AppState state;
     ScriptedInteraction ui;
+    ui.recordPageSwitches(state);
 
     ui.busy(true);
-    EXPECT_FALSE(itemListingByCategory(state, ui, showItemsCats));
-    EXPECT_EQ(ui.log, QStringList {noCatalog});
-    EXPECT_EQ(shownItemsCats, 1);
+    EXPECT_FALSE(itemListingByCategory(state, ui));
+    EXPECT_EQ(ui.log, (QStringList {noCatalog, QStringLiteral("page: 0")}));
     EXPECT_EQ(ui.busyDepth, 0); // the pointer is back to normal
 
     CatalogueFixture f(QStringLiteral("ct_demo.mdb"));
     f.state.catalogReady = false;
-    EXPECT_FALSE(itemListingByCategory(f.state, f.ui, showItemsCats));
+    EXPECT_FALSE(itemListingByCategory(f.state, f.ui));
     EXPECT_EQ(f.ui.log, (QStringList {QStringLiteral("page: 6"), invalidPaths}));
-    EXPECT_EQ(shownItemsCats, 1);
 
     f.state.catalogReady = true;
     f.ui.log.clear();
-    const std::optional<ItemListing> listing = itemListingByCategory(f.state, f.ui, showItemsCats);
+    const std::optional<ItemListing> listing = itemListingByCategory(f.state, f.ui);
     ASSERT_TRUE(listing);
     EXPECT_EQ(listing->itemCount(), 27);
     EXPECT_TRUE(f.ui.log.isEmpty());

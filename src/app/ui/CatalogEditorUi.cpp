@@ -38,9 +38,7 @@ public:
     EditorOwner(MainWindow& window, AppState& state, ColorChooser& colors)
         : QObject(&window)
         , m_images(window)
-        , editor(EditorContext {state, [&window]() -> Interaction& { return window.interaction(); },
-                     [&window](int page) { window.showSettingsPage(page); }},
-              m_images, colors)
+        , editor(EditorContext {state, [&window]() -> Interaction& { return window.interaction(); }}, m_images, colors)
     { }
 
 private:

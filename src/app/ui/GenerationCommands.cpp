@@ -7,41 +7,23 @@
 #include "session/AppState.h"
 #include "session/CatalogGuard.h"
 #include "session/Interaction.h"
-#include "session/SettingsPage.h"
 
 #include <QPushButton>
 
 namespace {
 
-void generateCatalog(MainWindow& window, AppState& state, CreateCatalogDialog& dialog, QPushButton& stop,
-    const std::function<void()>& refreshTree, const GenerationHooks& hooks)
+void generateCatalogCommand(
+    MainWindow& window, AppState& state, CreateCatalogDialog& dialog, const GenerationHooks& hooks)
 {
     Interaction& ui = window.interaction();
-    if (!catalogGuard(state, ui, NoCatalog::selectOrCreate)) {
-        if (state.catalogFileName.isEmpty()) {
-            window.showSettingsPage(ItemsCatsPage);
-            ui.busy(false);
-        }
+    if (!catalogCommandGuard(state, ui))
         return;
-    }
     state.generationRunning = true;
     if (!dialog.choose()) {
         state.generationRunning = false;
         return;
     }
-    const GenerationChoices choices = dialog.choices();
-    chooseGenerationTarget(state, ui, choices, hooks);
-    window.repaint();
-    if (!state.generationRunning)
-        return;
-
-    stop.show();
-    window.setCommandsEnabled(false);
-    runGeneration(state, ui, choices, hooks);
-    state.generationRunning = false;
-    if (refreshTree)
-        refreshTree();
-    window.setCommandsEnabled(true);
+    generateCatalog(state, ui, dialog.choices(), hooks);
 }
 
 } // namespace
@@ -62,10 +44,19 @@ void installGenerationCommands(
     GenerationHooks hooks;
     hooks.createThumbnails = std::move(createThumbnails);
     hooks.showStopButton = [stop](bool on) { stop->setVisible(on); };
+    hooks.targetChosen = [&window] { window.repaint(); };
+    hooks.runStarting = [&window, stop] {
+        stop->show();
+        window.setCommandsEnabled(false);
+    };
+    hooks.runFinished = [&window, refreshTree] {
+        if (refreshTree)
+            refreshTree();
+        window.setCommandsEnabled(true);
+    };
 
-    window.setCommand(CommandId::generateCatalog, [&window, &state, dialog, stop, refreshTree, hooks] {
-        generateCatalog(window, state, *dialog, *stop, refreshTree, hooks);
-    });
+    window.setCommand(CommandId::generateCatalog,
+        [&window, &state, dialog, hooks] { generateCatalogCommand(window, state, *dialog, hooks); });
     window.setCommand(
         CommandId::viewLocalCatalog, [&window, &state] { viewLocalCatalog(state, window.interaction()); });
 }

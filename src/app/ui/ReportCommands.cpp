@@ -50,8 +50,7 @@ void watchReportsMenu(MainWindow& window, AppState& state)
 void installReportCommands(MainWindow& window, AppState& state)
 {
     window.setCommand(CommandId::itemListing, [&window, &state] {
-        std::optional<ItemListing> listing
-            = itemListingByCategory(state, window.interaction(), [&window] { window.showSettingsPage(ItemsCatsPage); });
+        std::optional<ItemListing> listing = itemListingByCategory(state, window.interaction());
         if (!listing)
             return;
         ItemListingPreview preview(std::move(*listing), &window);

@@ -11,9 +11,7 @@ std::function<void()> installThumbnailCommands(MainWindow& window, AppState& sta
     auto* dialog = new ThumbnailDialog(
         state, [&window]() -> Interaction& { return window.interaction(); }, &window);
     auto showDialog = [dialog] { dialog->runModal(); };
-    window.setCommand(CommandId::createThumbNails, [&window, &state, showDialog] {
-        createThumbNails(
-            state, window.interaction(), [&window] { window.showSettingsPage(ItemsCatsPage); }, showDialog);
-    });
+    window.setCommand(CommandId::createThumbNails,
+        [&window, &state, showDialog] { createThumbNails(state, window.interaction(), showDialog); });
     return showDialog;
 }

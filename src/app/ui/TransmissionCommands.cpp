@@ -5,7 +5,6 @@
 #include "session/AppState.h"
 #include "session/CatalogGuard.h"
 #include "session/Interaction.h"
-#include "session/SettingsPage.h"
 #include "transmit/Transmission.h"
 #include "transmit/ui/ReplyLogView.h"
 #include "transmit/ui/TransmissionDialog.h"
@@ -45,13 +44,8 @@ Transmission& installTransmissionCommands(MainWindow& window, AppState& state)
 
     window.setCommand(CommandId::catalogTransmissions, [&window, &state, dialog] {
         Interaction& ui = window.interaction();
-        if (!catalogGuard(state, ui, NoCatalog::selectOrCreate)) {
-            if (state.catalogFileName.isEmpty()) {
-                window.showSettingsPage(ItemsCatsPage);
-                ui.busy(false);
-            }
+        if (!catalogCommandGuard(state, ui))
             return;
-        }
         dialog->showModal();
     });
     // The window deletes its children in the order they came, so the logic goes after the widgets that show it.
