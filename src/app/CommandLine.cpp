@@ -23,6 +23,36 @@ bool optionValue(const QStringList& args, qsizetype& i, const QString& name, QSt
     return false;
 }
 
+// The transmit command's switches and the dialog boxes they tick.
+struct TransmitSwitch
+{
+    const char* name;
+    bool TransmissionChoices::*choice;
+};
+
+constexpr TransmitSwitch transmitSwitches[] = {
+    {"--home-page", &TransmissionChoices::sendHomePage},
+    {"--categories", &TransmissionChoices::sendCategories},
+    {"--items", &TransmissionChoices::sendItems},
+    {"--support-files", &TransmissionChoices::sendSupportFiles},
+    {"--item-images", &TransmissionChoices::sendItemImages},
+    {"--thumbs", &TransmissionChoices::sendThumbs},
+    {"--sounds", &TransmissionChoices::sendSounds},
+    {"--get-orders", &TransmissionChoices::getNewOrders},
+    {"--changed-only", &TransmissionChoices::changedOnly},
+};
+
+bool transmitSwitch(const QString& arg, TransmissionChoices& choices)
+{
+    for (const TransmitSwitch& s : transmitSwitches) {
+        if (arg == QLatin1String(s.name)) {
+            choices.*s.choice = true;
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 CommandLine parseCommandLine(const QStringList& arguments)
@@ -36,7 +66,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
     bool generate = false;
     bool thumbs = false;
     bool repair = false;
-    const auto noCommandYet = [&] { return !generate && !thumbs && !repair; };
+    bool transmit = false;
+    const auto noCommandYet = [&] { return !generate && !thumbs && !repair && !transmit; };
     bool targetGiven = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
@@ -57,6 +88,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
             thumbs = true;
         } else if (arg == QLatin1String("repair") && noCommandYet()) {
             repair = true;
+        } else if (arg == QLatin1String("transmit") && noCommandYet()) {
+            transmit = true;
         } else if (!noCommandYet() && optionValue(arguments, i, QStringLiteral("--catalog"), &value, &error)) {
             if (!error.isEmpty())
                 return usageError(error);
@@ -80,6 +113,16 @@ CommandLine parseCommandLine(const QStringList& arguments)
             cl.createCategories = false;
         } else if (generate && arg == QLatin1String("--thumbs")) {
             cl.createThumbs = true;
+        } else if (transmit && optionValue(arguments, i, QStringLiteral("--user"), &value, &error)) {
+            if (!error.isEmpty())
+                return usageError(error);
+            cl.user = value;
+        } else if (transmit && optionValue(arguments, i, QStringLiteral("--files"), &value, &error)) {
+            if (!error.isEmpty())
+                return usageError(error);
+            cl.transmission.files = value;
+            cl.transmission.sendSpecifiedFiles = true;
+        } else if (transmit && transmitSwitch(arg, cl.transmission)) {
         } else {
             return usageError(QStringLiteral("unknown option: ") + arg);
         }
@@ -101,6 +144,13 @@ CommandLine parseCommandLine(const QStringList& arguments)
             return usageError(QStringLiteral("repair needs --catalog FILE"));
         cl.action = CommandLine::Action::Repair;
     }
+    if (transmit && cl.action == CommandLine::Action::RunWindow) {
+        if (cl.catalog.isEmpty())
+            return usageError(QStringLiteral("transmit needs --catalog FILE"));
+        if (cl.user.isEmpty())
+            return usageError(QStringLiteral("transmit needs --user ID"));
+        cl.action = CommandLine::Action::Transmit;
+    }
     return cl;
 }
 
@@ -112,9 +162,12 @@ QString usageText()
         "              [--items-without-images yes|no] [--no-items] [--no-categories] [--thumbs]\n"
         "       vendra [--home DIR] thumbs --catalog FILE\n"
         "       vendra [--home DIR] repair --catalog FILE\n"
+        "       vendra [--home DIR] transmit --catalog FILE --user ID [--home-page] [--categories] [--items]\n"
+        "              [--support-files] [--item-images] [--thumbs] [--sounds] [--files PATH-OR-PATTERN]\n"
+        "              [--get-orders] [--changed-only]\n"
         "       vendra --version | --help\n"
         "\n"
-        "Keeps a shop's catalogue and builds its web site.\n"
+        "Keeps a shop's catalogue, builds its web site and sends it to the web host.\n"
         "\n"
         "Options:\n"
         "  --home DIR    program directory (default: $VENDRA_HOME, else the per-user data folder);\n"
@@ -140,6 +193,18 @@ QString usageText()
         "  --catalog FILE               the catalog file (a relative name is taken in the program directory);\n"
         "                               the damaged original is kept beside it as FILE.bak\n"
         "Exit status: 0 repaired, 1 not repaired, 2 usage error.\n"
+        "\n"
+        "transmit: logs in to the catalogue's FTP URL and sends to its FTP DIR, as \"Catalog Transmissions\" does.\n"
+        "  --catalog FILE        the catalog file (a relative name is taken in the program directory)\n"
+        "  --user ID             the log-on ID; the password is asked for on the terminal (not shown), or,\n"
+        "                        without a terminal, read from the environment variable VENDRA_FTP_PASSWORD\n"
+        "  --home-page, --categories, --items, --support-files, --item-images, --thumbs, --sounds\n"
+        "                        the groups of files to send, always in that order\n"
+        "  --files PATH-OR-PATTERN  send these files first (the last part may hold * and ?)\n"
+        "  --get-orders          then fetch the new order files into the program directory\n"
+        "  --changed-only        pass over files whose size and content the host was last sent\n"
+        "The server's replies are printed as lines beginning \"reply: \".\n"
+        "Exit status: 0 sent (or orders fetched), 1 any failure, 2 usage error.\n"
         "\n"
         "Messages go to standard error, one line each; status texts begin with \"status: \".\n");
 }

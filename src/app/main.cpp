@@ -6,12 +6,17 @@
 #include "app/RepairCommand.h"
 #include "app/Startup.h"
 #include "app/ThumbsCommand.h"
+#include "app/TransmitCommand.h"
 #include "app/ui/CatalogCommands.h"
 #include "app/ui/DesignCommands.h"
 #include "app/ui/GenerationCommands.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/ReportCommands.h"
 #include "app/ui/ThumbnailCommands.h"
+#include "app/ui/TransmissionCommands.h"
+#include "design/ui/ColorChooserDialog.h"
+#include "editor/CatalogEditor.h"
+#include "editor/ui/CatalogEditorUi.h"
 #include "settings/ui/SettingsPages.h"
 
 #include <QApplication>
@@ -56,6 +61,7 @@ int main(int argc, char** argv)
     case CommandLine::Action::Generate:
     case CommandLine::Action::Thumbs:
     case CommandLine::Action::Repair:
+    case CommandLine::Action::Transmit:
         break;
     }
 
@@ -82,17 +88,28 @@ int main(int argc, char** argv)
                                                         : runGenerateCommand(cl, state, ui);
     }
 
+    if (cl.action == CommandLine::Action::Transmit) {
+        QCoreApplication app(argc, argv);
+        CliInteraction ui;
+        return runTransmitCommand(cl, state, ui);
+    }
+
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // the page preview's web view needs it
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VENDRA"));
     MainWindow window(state);
     window.resize(1000, 680); // room for all nine tabs; the window may still shrink to its minimum
     installSettingsPages(window, state);
+    const DesignWindows design = installDesignCommands(window, state, &window.imageChooser());
+    CatalogEditor& editor = installCatalogEditor(window, state, *design.colors);
     CatalogHooks catalogHooks;
     catalogHooks.showPaths = [&] { showCatalogPaths(window); };
+    catalogHooks.refreshTree = [&] { editor.refreshTree(false); };
+    catalogHooks.fillParentLists = [&] { editor.fillParentLists(); };
     installCatalogCommands(window, state, catalogHooks);
     installGenerationCommands(window, state, catalogHooks.refreshTree, installThumbnailCommands(window, state));
-    installDesignCommands(window, state, &window.imageChooser());
     installReportCommands(window, state);
+    installTransmissionCommands(window, state);
 
     StartupHooks hooks;
     hooks.fillSchemeList = [&](const QStringList& names) { window.setSchemeList(names); };

@@ -1,57 +1,8 @@
 #include "app/AppState.h"
 #include "app/Interaction.h"
+#include "generator/CategoryBodyTokens.h"
 #include "generator/SharedForms.h"
 #include "generator/SiteWriter.h"
-
-namespace {
-
-class CategoryBodyTokens : public TokenSource
-{
-public:
-    CategoryBodyTokens(const GenerationContext& g, const Category& c, bool hasSubCategories)
-        : m_g(g)
-        , m_c(c)
-        , m_company(CompanyTokens::of(g))
-        , m_colours(ColourAttributes::of({orFallback(c.backgroundPageImage, g.scheme.catPageBkgColor),
-                                             orFallback(c.foregroundPageColor, g.scheme.catPageFrgColor),
-                                             orFallback(c.linkPageColor, g.scheme.catPageLinkColor),
-                                             orFallback(c.vlinkPageColor, g.scheme.catPageVlinkColor)},
-              hasSubCategories ? BackSpelling::Lower : BackSpelling::Upper, g.imagePrefix))
-    { }
-
-    void append(const CompiledStyleSheet::Piece& piece, QByteArray& page) override
-    {
-        if (m_company.append(piece.token, false, page) || m_colours.append(piece.token, page))
-            return;
-        switch (piece.token) {
-        case StyleToken::CatName:
-            page += m_c.name.toUtf8();
-            break;
-        case StyleToken::Description:
-            page += m_c.description.toUtf8();
-            break;
-        case StyleToken::Image:
-            page += (m_g.imagePrefix + m_c.pageImage).toUtf8();
-            break;
-        case StyleToken::ImageFileName:
-            page += m_c.pageImage.toUtf8();
-            break;
-        case StyleToken::Sound:
-            page += soundLine(m_g.imagePrefix, m_c.soundFile);
-            break;
-        default:
-            break;
-        }
-    }
-
-private:
-    const GenerationContext& m_g;
-    const Category& m_c;
-    CompanyTokens m_company;
-    ColourAttributes m_colours;
-};
-
-} // namespace
 
 void SiteWriter::writeCategoryPages()
 {
@@ -96,7 +47,7 @@ void SiteWriter::writeCategoryPages(const Category& c, bool hasSubCategories)
 
     if (!c.description.isEmpty()) {
         const QString& sheet = orFallback(c.catStyleSheet, g.scheme.categoryStyleSheet);
-        CategoryBodyTokens tokens(g, c, hasSubCategories);
+        CategoryBodyTokens tokens(g, c, hasSubCategories ? BackSpelling::Lower : BackSpelling::Upper, true);
         if (!expandPage(sheet, QStringLiteral("subp%1.htm").arg(c.pointer), tokens)) {
             if (hasSubCategories) {
                 m_ui.info(styleSheetNotFoundPrefix + sheet);

@@ -8,9 +8,9 @@
 #include "generator/SiteWriter.h"
 #include "store/CartDataFiles.h"
 #include "store/Tables.h"
+#include "text/FileAddress.h"
 #include "text/FileNames.h"
 
-#include <QUrl>
 #include <optional>
 
 namespace {
@@ -19,17 +19,6 @@ void showStop(const GenerationHooks& hooks, bool on)
 {
     if (hooks.showStopButton)
         hooks.showStopButton(on);
-}
-
-// A local folder as a file address: file:/// and the path, with "/" whatever the platform.
-QString localFileAddress(const QString& folder)
-{
-    if (folder.isEmpty())
-        return QStringLiteral("file:///");
-    QString url = QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded);
-    if (folder.endsWith(u'/') && !url.endsWith(u'/'))
-        url += u'/';
-    return url;
 }
 
 bool companyInformationComplete(const GenerationContext& g)

@@ -43,7 +43,14 @@ INSTANTIATE_TEST_SUITE_P(App, CommandLineParse,
         ArgsCase {{"repair"}, Action::UsageError, ""},
         ArgsCase {{"repair", "--catalog", "a", "--target", "www"}, Action::UsageError, ""},
         ArgsCase {{"repair", "--catalog", "a", "generate"}, Action::UsageError, ""},
-        ArgsCase {{"generate", "--catalog", "a", "--target", "www", "repair"}, Action::UsageError, ""}));
+        ArgsCase {{"generate", "--catalog", "a", "--target", "www", "repair"}, Action::UsageError, ""},
+        ArgsCase {{"transmit", "--catalog", "c.mdb", "--user", "u"}, Action::Transmit, ""},
+        ArgsCase {{"--home", "/h", "transmit", "--home-page", "--catalog=c.mdb", "--user=u"}, Action::Transmit, "/h"},
+        ArgsCase {{"transmit", "--catalog", "c.mdb"}, Action::UsageError, ""},
+        ArgsCase {{"transmit", "--user", "u"}, Action::UsageError, ""},
+        ArgsCase {{"transmit", "--catalog", "c.mdb", "--user", "u", "--no-items"}, Action::UsageError, ""},
+        ArgsCase {{"transmit", "generate"}, Action::UsageError, ""},
+        ArgsCase {{"thumbs", "transmit", "--catalog", "a"}, Action::UsageError, ""}));
 
 TEST(CommandLine, RepairTakesTheCatalogFile)
 {
@@ -52,6 +59,29 @@ TEST(CommandLine, RepairTakesTheCatalogFile)
     EXPECT_EQ(cl.action, Action::Repair);
     EXPECT_EQ(cl.catalog, QStringLiteral("x y.mdb"));
     EXPECT_TRUE(usageText().contains(QStringLiteral("repair --catalog FILE")));
+}
+
+TEST(CommandLineTransmit, EverySwitchTicksItsBox)
+{
+    const CommandLine cl = parseCommandLine({QStringLiteral("transmit"), QStringLiteral("--catalog"),
+        QStringLiteral("c.mdb"), QStringLiteral("--user"), QStringLiteral("shop"), QStringLiteral("--home-page"),
+        QStringLiteral("--categories"), QStringLiteral("--items"), QStringLiteral("--support-files"),
+        QStringLiteral("--item-images"), QStringLiteral("--thumbs"), QStringLiteral("--sounds"),
+        QStringLiteral("--get-orders"), QStringLiteral("--changed-only"), QStringLiteral("--files"),
+        QStringLiteral("pics/*.gif")});
+    ASSERT_EQ(cl.action, Action::Transmit) << cl.error.toStdString();
+    const TransmissionChoices& c = cl.transmission;
+    EXPECT_TRUE(c.sendHomePage && c.sendCategories && c.sendItems && c.sendSupportFiles && c.sendItemImages
+        && c.sendThumbs && c.sendSounds && c.getNewOrders && c.changedOnly);
+    EXPECT_EQ(c.files, QStringLiteral("pics/*.gif"));
+    EXPECT_EQ(cl.user, QStringLiteral("shop"));
+    EXPECT_EQ(cl.catalog, QStringLiteral("c.mdb"));
+    EXPECT_FALSE(cl.createThumbs); // --thumbs of transmit is not generate's
+
+    const CommandLine none = parseCommandLine({QStringLiteral("transmit"), QStringLiteral("--catalog"),
+        QStringLiteral("c.mdb"), QStringLiteral("--user"), QStringLiteral("shop")});
+    EXPECT_FALSE(none.transmission.sendHomePage || none.transmission.getNewOrders || none.transmission.changedOnly);
+    EXPECT_TRUE(none.transmission.files.isEmpty());
 }
 
 } // namespace

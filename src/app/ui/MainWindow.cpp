@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -117,6 +118,7 @@ void MainWindow::buildTabs()
     auto* host = new QWidget(this);
     host->setObjectName(QStringLiteral("tabHost"));
     setCentralWidget(host);
+    host->installEventFilter(this); // a panel docked below the tabs changes their room, not the window's size
 
     m_tabs = new QTabWidget(host);
     m_tabs->setObjectName(QStringLiteral("settingsTabs"));
@@ -306,6 +308,14 @@ void MainWindow::exitProgram()
     QCoreApplication::exit(0);
 }
 
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // After the layout pass that resized it, when the docked panels have their final size too.
+    if (watched == centralWidget() && event->type() == QEvent::Resize)
+        QMetaObject::invokeMethod(this, &MainWindow::applyResizeRule, Qt::QueuedConnection);
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
@@ -344,12 +354,25 @@ void MainWindow::applyResizeRule()
     in.shownPage = page;
     if (panel)
         in.panel = twipsOf(panel->size());
-    const ResizeLayout out = resizeLayout(in);
+    ResizeLayout out = resizeLayout(in);
 
     if (out.windowSnapped) {
         // The resize this causes comes back here with the window at its minimum.
         resize(Twips::toPixelsAtLeast(out.window.width()), Twips::toPixelsAtLeast(out.window.height()));
         return;
+    }
+    if (const int docked = dockedBelowHeight()) {
+        // A panel docked below the tabs (the FTP replies) takes its height from them; the window does not grow.
+        in.window.rheight() -= Twips::fromPixels(docked);
+        out = resizeLayout(in);
+        const int excess = out.window.height() - in.window.height(); // what the minimum would add
+        out.tabArea.rheight() -= excess;
+        if (out.tree)
+            out.tree->rheight() -= excess;
+        if (out.stopButton)
+            out.stopButton->ry() -= excess / 2;
+        if (out.panel)
+            out.panel->setY(std::max(0, out.panel->y() - excess / 2));
     }
     m_tabs->resize(pixelsOf(out.tabArea));
     if (out.tree && panel)
@@ -358,4 +381,14 @@ void MainWindow::applyResizeRule()
         m_stopButton->move(tabAreaToPage(page, *out.stopButton));
     if (out.panel && panel)
         panel->move(tabAreaToPage(page, *out.panel));
+}
+
+int MainWindow::dockedBelowHeight() const
+{
+    int height = 0;
+    for (QDockWidget* dock : findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (dock->isVisible() && !dock->isFloating() && dockWidgetArea(dock) == Qt::BottomDockWidgetArea)
+            height += dock->height();
+    }
+    return height;
 }

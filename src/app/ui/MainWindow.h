@@ -81,6 +81,7 @@ public:
     void exitProgram();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -90,6 +91,7 @@ private:
     void buildStatusBar();
     void catalogActionsMenuShown();
     void applyResizeRule();
+    int dockedBelowHeight() const;
     QPoint tabAreaToPage(int page, QPoint twips) const;
 
     AppState& m_state;

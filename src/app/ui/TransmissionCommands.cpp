@@ -1,0 +1,60 @@
+#include "app/ui/TransmissionCommands.h"
+
+#include "app/AppState.h"
+#include "app/CatalogGuard.h"
+#include "app/CommandTable.h"
+#include "app/Interaction.h"
+#include "app/SettingsPage.h"
+#include "app/ui/MainWindow.h"
+#include "transmit/Transmission.h"
+#include "transmit/ui/ReplyLogView.h"
+#include "transmit/ui/TransmissionDialog.h"
+
+#include <QDockWidget>
+
+namespace {
+
+// Owns the logic for the window's lifetime.
+class TransmissionHolder : public QObject
+{
+public:
+    Transmission transmission;
+};
+
+} // namespace
+
+Transmission& installTransmissionCommands(MainWindow& window, AppState& state)
+{
+    auto* holder = new TransmissionHolder;
+    Transmission& logic = holder->transmission;
+    auto* dialog = new TransmissionDialog(
+        logic, state, [&window]() -> Interaction& { return window.interaction(); }, &window);
+
+    auto* view = new ReplyLogView(logic.replyLog());
+    auto* dock = new QDockWidget(QStringLiteral("FTP Replies"), &window);
+    dock->setObjectName(QStringLiteral("replyLogPanel"));
+    dock->setWidget(view);
+    dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetFloatable);
+    window.addDockWidget(Qt::BottomDockWidgetArea, dock);
+    dock->hide();
+    logic.hooks.replyLogged = [dock, view](const QStringList&, bool) {
+        if (!dock->isVisible())
+            dock->show();
+        view->logChanged();
+    };
+
+    window.setCommand(CommandId::catalogTransmissions, [&window, &state, dialog] {
+        Interaction& ui = window.interaction();
+        if (!catalogGuard(state, ui, NoCatalog::selectOrCreate)) {
+            if (state.catalogFileName.isEmpty()) {
+                window.showSettingsPage(ItemsCatsPage);
+                ui.busy(false);
+            }
+            return;
+        }
+        dialog->showModal();
+    });
+    // The window deletes its children in the order they came, so the logic goes after the widgets that show it.
+    holder->setParent(&window);
+    return logic;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+class MainWindow;
+class Transmission;
+struct AppState;
+
+// "Catalog Transmissions" (menu and toolbar): the catalogue guard, then the dialog. The dialog's logic lives as long
+// as the window; the reply log is shown in a panel below the settings tabs from the first reply on.
+Transmission& installTransmissionCommands(MainWindow& window, AppState& state);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "editor/CatalogTree.h"
+#include "editor/CategoryEditor.h"
+#include "editor/EditorContext.h"
+#include "editor/ItemEditor.h"
+#include "editor/PagePreview.h"
+#include "editor/TreeCommands.h"
+#include "editor/TreeFilter.h"
+
+class ColorChooser;
+class ImageChooser;
+
+// The catalogue editor's logic for one running program: the tree with its filter, the category and item editors,
+// the previews and the tree commands, wired to one another. It lives as long as the main window; the widgets
+// that show it set the hooks for showing dialogs.
+class CatalogEditor
+{
+public:
+    CatalogEditor(EditorContext context, ImageChooser& images, ColorChooser& colors);
+    CatalogEditor(const CatalogEditor&) = delete;
+    CatalogEditor& operator=(const CatalogEditor&) = delete;
+
+    CatalogTree& tree() { return m_tree; }
+    TreeFilter& treeFilter() { return m_filter; }
+    CategoryEditor& categoryEditor() { return m_categories; }
+    ItemEditor& itemEditor() { return m_items; }
+    PagePreview& preview() { return m_preview; }
+    TreeCommands& commands() { return m_commands; }
+
+    // Rebuilds the tree, through treeFilter() when filtered.
+    void refreshTree(bool filtered);
+    // The parent list of the category editor and the category list of the item editor.
+    void fillParentLists();
+
+private:
+    EditorContext m_context;
+    CatalogTree m_tree;
+    TreeFilter m_filter;
+    CategoryEditor m_categories;
+    ItemEditor m_items;
+    PagePreview m_preview;
+    TreeCommands m_commands;
+};

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <vector>
+
+inline const QString homeRowText = QStringLiteral("HOME PAGE");
+
+// One row of the catalogue tree as the commands see it.
+struct TreeRow
+{
+    QString text;
+    int level = 1; // 1 for the home row
+    bool leaf = false; // item rows only
+    bool expanded = false;
+};
+
+// The catalogue tree as an ordered list of rows: the home row, then each category followed by its subtree
+// (sub-categories first, each with its own subtree, then its items). Every decision of the tree commands is
+// taken on this model; the tree view only shows it. Beside the rows it keeps the item number of every item row
+// (rowItemNumbers), written only by a rebuild.
+class CatalogTree : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // A rebuild: clear, append the rows, finish. Observers see one reset.
+    void clear();
+    int appendRow(const QString& text, int level);
+    int appendItemRow(const QString& text, int level, const QString& itemNumber);
+    void finishRebuild();
+
+    int rowCount() const { return int(m_rows.size()); }
+    bool isEmpty() const { return m_rows.empty(); }
+    const TreeRow& row(int index) const { return m_rows[std::size_t(index)]; }
+    const QString& text(int index) const { return row(index).text; }
+    int level(int index) const { return row(index).level; }
+    bool isLeaf(int index) const { return row(index).leaf; }
+    bool isHomeRow(int index) const { return text(index) == homeRowText; }
+    // The rows directly below hold the row's children when they stand one level deeper or more.
+    bool hasChildren(int index) const;
+    // The first row from `from` on whose text equals text exactly, or -1.
+    int findText(const QString& text, int from = 0) const;
+
+    // rowItemNumbers: the item number shown on an item row; empty for other rows and unknown indexes.
+    QString rowItemNumber(int index) const;
+
+    bool isExpanded(int index) const { return row(index).expanded; }
+    void setExpanded(int index, bool expanded);
+
+    // -1 when no row is selected.
+    int selectedRow() const { return m_selected; }
+    void selectRow(int index);
+
+    bool isValidRow(int index) const { return index >= 0 && index < rowCount(); }
+
+Q_SIGNALS:
+    void aboutToRebuild();
+    void rebuilt();
+    void expandedChanged(int index, bool expanded);
+    void selectionChanged(int index);
+
+private:
+    std::vector<TreeRow> m_rows;
+    std::vector<QString> m_rowItemNumbers;
+    int m_selected = -1;
+    bool m_rebuilding = false;
+};
+
+// The kind of row that ends a level scan: Add Category stops at an item row, Add Item at any other row.
+enum class ScanStop { ItemRow, OtherRow };
+
+// The level scan below row s: when s has children, examine the rows from s + 1 on while their level equals that
+// of row s + 1. stopAt says which kind of row ends the scan; the answer is whether such a row was met.
+bool levelScanMeets(const CatalogTree& tree, int s, ScanStop stopAt);

@@ -1,0 +1,51 @@
+#include "editor/EditorSteps.h"
+
+#include "app/AppState.h"
+#include "app/Interaction.h"
+#include "editor/EditorContext.h"
+#include "store/Tables.h"
+
+std::optional<Record> seekRow(
+    const AppState& state, const QString& table, const QString& keyField, const QString& value)
+{
+    if (!state.catalogDb)
+        return std::nullopt;
+    try {
+        return firstRowWhere(*state.catalogDb, table, keyField, value);
+    } catch (const DatabaseError&) {
+        return std::nullopt;
+    }
+}
+
+void deleteAfterConfirmation(const EditorContext& context, const QString& table,
+    const std::function<std::optional<qint64>()>& find, const DeleteTexts& texts,
+    const std::function<void()>& refreshTree)
+{
+    AppState& state = context.state;
+    Interaction& ui = context.ui();
+    if (!ui.ask(QStringLiteral("Are You Sure ?")))
+        return;
+    const std::optional<qint64> record = find();
+    if (!record) {
+        ui.info(texts.notFound);
+        return;
+    }
+    try {
+        deleteRow(*state.catalogDb, table, *record);
+    } catch (const DatabaseError& error) {
+        ui.info(texts.failed + error.text());
+        return;
+    }
+    state.treeChanged = true;
+    ui.info(texts.deleted);
+    if (state.autoRefresh == 1 && refreshTree)
+        refreshTree();
+}
+
+void leaveEditor(const AppState& state, const std::function<void()>& refreshTree, const std::function<void()>& hide)
+{
+    if (state.autoRefresh == 1 && state.treeChanged && refreshTree)
+        refreshTree();
+    if (hide)
+        hide();
+}

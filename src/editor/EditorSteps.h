@@ -1,0 +1,32 @@
+#pragma once
+
+#include "store/Record.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+struct AppState;
+struct EditorContext;
+
+// The stored row whose key field equals value, as an index seek finds it (without regard to letter case); nothing
+// when there is none, no catalogue, or the engine fails.
+std::optional<Record> seekRow(
+    const AppState& state, const QString& table, const QString& keyField, const QString& value);
+
+// What deleting a category or an item says.
+struct DeleteTexts
+{
+    QString notFound; // "Category Does not Exist!"
+    QString deleted; // "Category Deleted!"
+    QString failed; // the start of the message for an engine failure, followed by its text
+};
+
+// "Are You Sure ?"; on Yes the row find() names goes, treeChanged is set, the user is told, and with automatic
+// refresh the tree is rebuilt.
+void deleteAfterConfirmation(const EditorContext& context, const QString& table,
+    const std::function<std::optional<qint64>()>& find, const DeleteTexts& texts,
+    const std::function<void()>& refreshTree);
+
+// "EXIT" of an editor: the tree is rebuilt when automatic refresh is on and something changed; then hide.
+void leaveEditor(const AppState& state, const std::function<void()>& refreshTree, const std::function<void()>& hide);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "editor/EditorContext.h"
+
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <optional>
+
+class TokenSource;
+
+inline const QString scratchPageName = QStringLiteral("temp.htm");
+
+// The page a generation would make for a stored category or item, expanded from its style sheet into the scratch
+// page "temp.htm" of the local HTML folder and shown in the "Preview Page" window. Previews show what is stored,
+// not what the dialog holds unsaved; their tokens differ from the generated pages' in a few points.
+class PagePreview
+{
+public:
+    explicit PagePreview(EditorContext context);
+
+    // The "Preview Page" window, modal, on the scratch page's file address.
+    std::function<void(const QUrl& page)> show;
+
+    // The category editor's current record; a new category not yet saved has none to show.
+    void previewCategory(std::optional<qint64> record, EditorMode mode);
+    // The item stored under itemNumber, with the colours and style sheet of the category named categoryName.
+    void previewItem(const QString& itemNumber, const QString& categoryName);
+
+private:
+    void prepareContext();
+    // Expands the style sheet into the scratch page; its address, or nothing after a sheet that cannot be opened
+    // (the user is told) or a page that cannot be written.
+    std::optional<QUrl> writeScratchPage(const QString& styleSheet, TokenSource& tokens);
+    void showIfWritten(const std::optional<QUrl>& page);
+
+    EditorContext m_context;
+};

@@ -1,0 +1,95 @@
+#include "editor/ui/CatalogEditorUi.h"
+
+#include "app/AppState.h"
+#include "app/CommandTable.h"
+#include "app/SettingsPage.h"
+#include "app/ui/MainWindow.h"
+#include "editor/CatalogEditor.h"
+#include "editor/ui/CatalogTreeView.h"
+#include "editor/ui/CategoryDialog.h"
+#include "editor/ui/ItemDialog.h"
+#include "editor/ui/PreviewWindow.h"
+#include "images/ImageChooser.h"
+
+#include <QPointer>
+
+namespace {
+
+// The window's picture chooser, asked for anew at each use: the window may put another one in its place.
+class WindowImageChooser : public ImageChooser
+{
+public:
+    explicit WindowImageChooser(MainWindow& window)
+        : m_window(window)
+    { }
+    QString selectImage(const QString& currentName) override
+    {
+        return m_window.imageChooser().selectImage(currentName);
+    }
+
+private:
+    MainWindow& m_window;
+};
+
+// Owns the editor's logic for the window's lifetime.
+class EditorOwner : public QObject
+{
+public:
+    EditorOwner(MainWindow& window, AppState& state, ColorChooser& colors)
+        : QObject(&window)
+        , m_images(window)
+        , editor(EditorContext {state, [&window]() -> Interaction& { return window.interaction(); },
+                     [&window](int page) { window.showSettingsPage(page); }},
+              m_images, colors)
+    { }
+
+private:
+    WindowImageChooser m_images;
+
+public:
+    CatalogEditor editor;
+};
+
+} // namespace
+
+CatalogEditor& installCatalogEditor(MainWindow& window, AppState& state, ColorChooser& colors)
+{
+    auto* owner = new EditorOwner(window, state, colors);
+    CatalogEditor& editor = owner->editor;
+
+    window.setSettingsPageWidget(ItemsCatsPage, new CatalogTreeView(editor.tree(), editor.commands()));
+
+    auto* categoryDialog = new CategoryDialog(editor.categoryEditor(), &window);
+    editor.categoryEditor().hooks.show = [categoryDialog] { categoryDialog->run(); };
+    editor.categoryEditor().hooks.hide = [categoryDialog] { categoryDialog->done(QDialog::Accepted); };
+
+    auto* itemDialog = new ItemDialog(editor.itemEditor(), &window);
+    editor.itemEditor().hooks.show = [itemDialog, &window] {
+        itemDialog->setShipClassEntries(window.shipClassList());
+        itemDialog->run();
+    };
+    editor.itemEditor().hooks.hide = [itemDialog] { itemDialog->done(QDialog::Accepted); };
+
+    // Made at the first preview: the web engine behind it is heavy to start.
+    editor.preview().show = [&window, preview = QPointer<PreviewWindow>()](const QUrl& page) mutable {
+        if (!preview)
+            preview = new PreviewWindow(&window);
+        preview->showPage(page);
+    };
+
+    TreeCommands& commands = editor.commands();
+    const auto command = [&window, &commands](const QString& id, void (TreeCommands::*run)()) {
+        window.setCommand(id, [&commands, run] { (commands.*run)(); });
+    };
+    command(CommandId::addCategory, &TreeCommands::addCategory);
+    command(CommandId::addItem, &TreeCommands::addItem);
+    command(CommandId::modifyItem, &TreeCommands::modifyItem);
+    command(CommandId::deleteItem, &TreeCommands::deleteItem);
+    command(CommandId::modifyCategory, &TreeCommands::modifyCategory);
+    command(CommandId::deleteCategory, &TreeCommands::deleteCategory);
+    command(CommandId::openSelectedRow, &TreeCommands::openSelectedRow);
+    command(CommandId::toolbarDelete, &TreeCommands::toolbarDelete);
+    command(CommandId::refreshTree, &TreeCommands::refreshTree);
+    command(CommandId::refreshTreeWithCriteria, &TreeCommands::refreshTreeWithCriteria);
+    return editor;
+}

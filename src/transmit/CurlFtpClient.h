@@ -1,0 +1,33 @@
+#pragma once
+
+#include "transmit/FtpClient.h"
+
+#include <memory>
+
+struct FtpClientOptions
+{
+    int connectTimeoutSeconds = 10; // connecting, the greeting and the log-in
+    int replyTimeoutSeconds = 10; // any one reply
+    int stallSeconds = 10; // a transfer that moves less than a byte a second for this long is abandoned
+    QString caFile; // certificates trusted beside the system's, for TLS; empty for the system's alone
+};
+
+// FtpClient on libcurl. One worker thread runs the requests on one easy handle, so the control connection made at
+// log-in is reused by every later request until quit(); the worker waits on the sockets through curl's multi
+// interface, which cancel() wakes at once. The password is handed to libcurl as an option, never in a URL.
+class CurlFtpClient final : public FtpClient
+{
+public:
+    explicit CurlFtpClient(const FtpClientOptions& options = {});
+    ~CurlFtpClient() override; // quits, waiting at most for the reply time-out
+
+    bool start(const FtpRequest& request) override;
+    std::optional<FtpResult> wait(int milliseconds) override;
+    void cancel() override;
+    void quit() override;
+    bool disconnected() override;
+
+private:
+    class Worker;
+    std::unique_ptr<Worker> m_worker;
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "transmit/FtpUrl.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// One thing asked of the FTP host. Paths are relative to the log-in directory: `directory` is the FTP DIR,
+// `remoteName` a name below it ("item3.htm", "images/thumbs/a.jpg").
+struct FtpRequest
+{
+    enum class Kind {
+        LogIn, // connect to `endpoint` and log in with `user` and `password`; the connection is kept
+        ChangeDirectory, // CWD into `directory`
+        Store, // STOR `localPath` as `remoteName`, creating missing remote folders
+        Retrieve, // RETR `remoteName` into the new file `localPath`
+        List, // LIST of `directory`, raw
+        Delete, // DELE `remoteName` in `directory`
+        ForgetPassword, // the run is over: the client drops its copy of the password
+    };
+    Kind kind = Kind::LogIn;
+    FtpEndpoint endpoint;
+    QByteArray user;
+    QByteArray password;
+    QString directory;
+    QString remoteName;
+    QString localPath;
+};
+
+struct FtpResult
+{
+    bool ok = false;
+    bool cancelled = false;
+    bool unreachable = false; // no connection to the host could be made
+    int replyCode = 0; // of the last reply; 0 when none came
+    QStringList replies; // every reply line the server sent for this request, in order
+    QString error; // what went wrong, when not ok
+    qint64 bytes = 0; // sent or received
+    QByteArray listing; // List
+
+    // The last reply's lines, or the error when no reply came.
+    QString lastReply() const;
+};
+
+// The FTP session with the web host. Requests run one at a time away from the caller's thread, so the caller can
+// keep its window responsive while it waits; every wait inside the client is bounded by its time-outs.
+class FtpClient
+{
+public:
+    virtual ~FtpClient() = default;
+
+    // Starts a request; false when one is still in progress.
+    virtual bool start(const FtpRequest& request) = 0;
+    // Waits up to `milliseconds` for the request in progress; its result once it has ended.
+    virtual std::optional<FtpResult> wait(int milliseconds) = 0;
+    // Abandons the request in progress; callable from any thread.
+    virtual void cancel() = 0;
+    // Abandons the request in progress and ends the connection (QUIT) without waiting for it.
+    virtual void quit() = 0;
+    // No request is running and no connection is open.
+    virtual bool disconnected() = 0;
+};

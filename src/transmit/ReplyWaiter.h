@@ -1,0 +1,31 @@
+#pragma once
+
+#include "transmit/FtpClient.h"
+
+class Interaction;
+class ReplyLog;
+struct TransmissionHooks;
+
+// Runs a request and waits for its end as a transmission run does: the window's events run and the counter shows
+// the polls meanwhile, a stop asked for in between abandons the request, and the server's replies go to the reply
+// log afterwards. Every wait ends: the client gives up on a silent server by its own time-outs.
+class ReplyWaiter
+{
+public:
+    static constexpr int pollMilliseconds = 20;
+
+    ReplyWaiter(FtpClient& client, Interaction& ui, const TransmissionHooks& hooks, ReplyLog& log, const bool& stop);
+
+    FtpResult request(const FtpRequest& request);
+    // Ends the connection and waits until it is gone, at most `milliseconds`. False when it is still there.
+    bool quitAndWait(int milliseconds);
+
+private:
+    FtpClient& m_client;
+    Interaction& m_ui;
+    const TransmissionHooks& m_hooks;
+    ReplyLog& m_log;
+    const bool& m_stop;
+};
+
+inline const QString cannotConnectMessage = QStringLiteral("Cannot Connect to Site!");

@@ -1,0 +1,114 @@
+#include "transmit/SendGroups.h"
+
+#include "app/AppState.h"
+#include "text/TextHelpers.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace {
+
+const QString supportFilesSent = QStringLiteral("SUPPORT FILES SENT");
+
+QString withoutTrailingSeparator(const QString& folder)
+{
+    QString out = folder;
+    while (out.size() > 1 && out.endsWith(pathSeparator))
+        out.chop(1);
+    return out;
+}
+
+} // namespace
+
+QList<SendGroup> plannedGroups(const CatalogPaths& paths, const TransmissionChoices& choices)
+{
+    const QString html = paths.wwwHtmlPath;
+    const QString images = paths.localImagePath;
+    const QString imageFolder = remoteImageFolder(paths.imageUrl);
+    const QString thumbsFolder
+        = imageFolder.isEmpty() ? QStringLiteral("thumbs") : imageFolder + QStringLiteral("/thumbs");
+
+    QList<SendGroup> groups;
+    if (!choices.files.isEmpty())
+        groups << SendGroup {
+            0, directoryPart(choices.files), {fileNamePart(choices.files)}, {}, QStringLiteral("COMPLETE!")};
+    if (choices.sendHomePage)
+        groups << SendGroup {1, html,
+            {QStringLiteral("home*.htm"), QStringLiteral("inde*.htm"), QStringLiteral("coinfo.htm"),
+                QStringLiteral("search.htm")},
+            {}, QStringLiteral("HOME PAGES SENT")};
+    if (choices.sendCategories)
+        groups << SendGroup {2, html, {QStringLiteral("sub*.htm")}, {}, QStringLiteral("CATEGORIES SENT")};
+    if (choices.sendItems)
+        groups << SendGroup {3, html, {QStringLiteral("item*.htm")}, {}, QStringLiteral("ITEMS SENT")};
+    if (choices.sendSupportFiles)
+        groups << SendGroup {4, html, {QStringLiteral("*.dat")}, {}, supportFilesSent};
+    if (choices.sendItemImages)
+        groups << SendGroup {5, images, {QStringLiteral("*.*")}, imageFolder, supportFilesSent};
+    if (choices.sendThumbs)
+        groups << SendGroup {
+            6, images + QStringLiteral("thumbs"), {QStringLiteral("*.*")}, thumbsFolder, supportFilesSent};
+    if (choices.sendSounds)
+        groups << SendGroup {7, html + QStringLiteral("sound"), {QStringLiteral("*.*")}, {}, supportFilesSent};
+    return groups;
+}
+
+bool isSingleShotPattern(int group, const QString& pattern)
+{
+    return group == 1
+        && (pattern == QLatin1String("inde*.htm") || pattern == QLatin1String("coinfo.htm")
+            || pattern == QLatin1String("search.htm"));
+}
+
+QString remoteImageFolder(const QString& imagePath)
+{
+    QString folder = imagePath.trimmed();
+    folder.replace(u'\\', u'/');
+    return folder.split(u'/', Qt::SkipEmptyParts).join(u'/');
+}
+
+QString remoteName(const SendGroup& group, const QString& fileName)
+{
+    return group.remoteFolder.isEmpty() ? fileName : group.remoteFolder + u'/' + fileName;
+}
+
+NamePattern::NamePattern(const QString& pattern)
+    : m_all(pattern == QLatin1String("*.*") || pattern == QLatin1String("*"))
+{
+    // Only "*" and "?" are wildcards; brackets and the like are part of the name, as the file system has them.
+    QString re;
+    for (const QChar c : pattern) {
+        if (c == u'*')
+            re += QLatin1String(".*");
+        else if (c == u'?')
+            re += u'.';
+        else
+            re += QRegularExpression::escape(QString(c));
+    }
+    m_re = QRegularExpression(QRegularExpression::anchoredPattern(re),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+}
+
+bool NamePattern::matches(const QString& name) const
+{
+    return m_all || m_re.match(name).hasMatch();
+}
+
+QStringList listGroupFiles(const QString& folder, const QString& pattern)
+{
+    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : withoutTrailingSeparator(folder));
+    if (pattern.isEmpty() || !dir.exists())
+        return {};
+    const NamePattern matcher(pattern);
+    QStringList names;
+    for (const QString& name : dir.entryList(QDir::Files | QDir::NoDotAndDotDot)) {
+        if (!name.startsWith(u'.') && matcher.matches(name))
+            names << name;
+    }
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    return names;
+}

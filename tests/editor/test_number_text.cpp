@@ -1,0 +1,79 @@
+#include "editor/NumberText.h"
+#include "support/QtPrint.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(NumberText, PlainDecimalsWithSignPointAndBlanksAreNumbers)
+{
+    const struct
+    {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {"12", 12},
+        {"-3.5", -3.5},
+        {"+7", 7},
+        {"1.", 1},
+        {".25", 0.25},
+        {" 3", 3}, // the ship-class list's entries carry a leading blank
+        {"4 ", 4},
+        {"", std::nullopt},
+        {" ", std::nullopt},
+        {"-", std::nullopt},
+        {".", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"1e3", std::nullopt},
+        {"1,000", std::nullopt},
+        {"12a", std::nullopt},
+        {"$5", std::nullopt},
+        {"- 5", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(numberFromText(QString::fromLatin1(c.text)), c.value) << c.text;
+}
+
+TEST(NumberText, RoundingToWholeNumbersTakesHalvesToTheEvenNeighbour)
+{
+    const struct
+    {
+        double value;
+        std::optional<qint32> whole;
+    } cases[] = {
+        {2.5, 2},
+        {3.5, 4},
+        {-2.5, -2},
+        {19.8, 20},
+        {0.49, 0},
+        {2147483647.4, 2147483647},
+        {2147483647.5, std::nullopt}, // rounds to 2^31, outside the range
+        {-2147483648.5, -2147483648}, // the even neighbour is inside
+        {-2147483649.0, std::nullopt},
+        {1e300, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(roundToInt32(c.value), c.whole) << c.value;
+}
+
+TEST(NumberText, PlainDecimalKeepsFifteenSignificantDigitsAndNoExponent)
+{
+    const struct
+    {
+        double value;
+        const char* text;
+    } cases[] = {
+        {19.99 * 0.25 + 19.99, "24.9875"},
+        {20 * 0.5 + 20, "30"},
+        {20 * 50.0 + 20, "1020"},
+        {-0.5, "-0.5"},
+        {0, "0"},
+        {1e20, "100000000000000000000"},
+        {1.5e-7, "0.00000015"},
+        {1.0 / 3, "0.333333333333333"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(plainDecimal(c.value), QLatin1String(c.text)) << c.text;
+}
+
+} // namespace

@@ -1,0 +1,222 @@
+#include "support/FtpServers.h"
+
+#include "support/TestFiles.h"
+#include "support/TestHome.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QThread>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int startMilliseconds = 10000;
+
+void stopProcess(QProcess& process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(3000)) {
+        process.kill();
+        process.waitForFinished(3000);
+    }
+}
+
+sockaddr_in loopback(int port)
+{
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(quint16(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return address;
+}
+
+// Whether something on port takes a connection and, when asked for, says a word within two seconds.
+bool answers(int port, bool greeting)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0)
+        return false;
+    const sockaddr_in address = loopback(port);
+    bool hello = false;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        pollfd readable {fd, POLLIN, 0};
+        char byte = 0;
+        hello = !greeting || (::poll(&readable, 1, 2000) == 1 && ::recv(fd, &byte, 1, 0) == 1);
+    }
+    ::close(fd);
+    return hello;
+}
+
+// Waits until the server listens on port (and greets, unless it speaks TLS first), at most the start time.
+bool listening(int port, QProcess& process, bool greeting)
+{
+    const QDeadlineTimer deadline(startMilliseconds);
+    while (!deadline.hasExpired() && process.state() != QProcess::NotRunning) {
+        if (answers(port, greeting))
+            return true;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+bool run(const QString& program, const QStringList& arguments, const QString& folder, QString* why)
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        process.kill();
+        *why = program + u' ' + arguments.join(u' ') + QStringLiteral(": ")
+            + QString::fromLocal8Bit(process.readAllStandardError());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+PyFtpServer::PyFtpServer(const QStringList& options)
+{
+    m_root = m_dir.path() + QStringLiteral("/root/");
+    m_log = m_dir.path() + QStringLiteral("/commands.log");
+    QDir().mkpath(m_root);
+    m_process.setProcessChannelMode(QProcess::SeparateChannels);
+    m_process.start(QStringLiteral("/usr/bin/python3"),
+        QStringList {testDataDir() + QStringLiteral("ftp/ftp_server.py"), QStringLiteral("--home"), m_root,
+            QStringLiteral("--user"), user, QStringLiteral("--password"), password, QStringLiteral("--log"), m_log}
+            + options);
+    const QDeadlineTimer deadline(startMilliseconds);
+    QByteArray out;
+    while (!deadline.hasExpired() && !out.contains('\n')) {
+        if (!m_process.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime()))))
+            break;
+        out += m_process.readAllStandardOutput();
+    }
+    if (out.startsWith("PORT ")) {
+        m_port = out.mid(5).trimmed().toInt();
+    } else {
+        m_why = QStringLiteral("pyftpdlib did not start: ") + QString::fromLocal8Bit(m_process.readAllStandardError());
+        stopProcess(m_process);
+    }
+}
+
+PyFtpServer::~PyFtpServer()
+{
+    stopProcess(m_process);
+}
+
+QStringList PyFtpServer::commands() const
+{
+    return QString::fromUtf8(readBytes(m_log)).split(u'\n', Qt::SkipEmptyParts);
+}
+
+VsftpdServer::VsftpdServer(const Tls* implicitTls)
+{
+    const passwd* ftp = getpwnam("ftp");
+    if (geteuid() != 0) {
+        m_why = QStringLiteral("vsftpd needs root");
+        return;
+    }
+    if (!QFile::exists(QStringLiteral("/usr/sbin/vsftpd")) || !ftp) {
+        m_why = QStringLiteral("vsftpd or its user \"ftp\" is missing");
+        return;
+    }
+    // vsftpd refuses a root the anonymous user could write to: the root is root's, "site" belongs to "ftp".
+    const QString base = m_dir.path() + u'/';
+    m_root = base + QStringLiteral("root/");
+    const QString empty = base + QStringLiteral("empty");
+    QDir().mkpath(m_root + QStringLiteral("site"));
+    QDir().mkpath(empty);
+    for (const QString& path : {base, m_root, empty})
+        QFile::setPermissions(path,
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                | QFile::ReadOther | QFile::ExeOther);
+    if (::chown(QFile::encodeName(site()).constData(), ftp->pw_uid, ftp->pw_gid) != 0) {
+        m_why = QStringLiteral("cannot hand the site folder to \"ftp\"");
+        return;
+    }
+    const int port = unusedPort();
+    QByteArray config = "listen=YES\nlisten_address=127.0.0.1\nlisten_port=" + QByteArray::number(port)
+        + "\nbackground=NO\nanonymous_enable=YES\nlocal_enable=NO\nwrite_enable=YES\n"
+          "anon_upload_enable=YES\nanon_mkdir_write_enable=YES\nanon_other_write_enable=YES\n"
+          "anon_world_readable_only=NO\nno_anon_password=YES\nanon_umask=022\nanon_root="
+        + QFile::encodeName(m_root) + "\nsecure_chroot_dir=" + QFile::encodeName(empty)
+        + "\nseccomp_sandbox=NO\nisolate=NO\nisolate_network=NO\npam_service_name=vsftpd\nxferlog_enable=NO\n"
+          "dirmessage_enable=NO\nconnect_from_port_20=NO\nmax_per_ip=0\nmax_clients=0\nuse_localtime=NO\n";
+    if (implicitTls) {
+        config += "ssl_enable=YES\nimplicit_ssl=YES\nallow_anon_ssl=YES\nforce_anon_logins_ssl=YES\n"
+                  "force_anon_data_ssl=YES\nrsa_cert_file="
+            + QFile::encodeName(implicitTls->certificate)
+            + "\nrsa_private_key_file=" + QFile::encodeName(implicitTls->key) + '\n';
+    }
+    const QString configFile = base + QStringLiteral("vsftpd.conf");
+    writeBytes(configFile, config);
+    m_process.start(QStringLiteral("/usr/sbin/vsftpd"), {configFile});
+    if (!m_process.waitForStarted(startMilliseconds) || !listening(port, m_process, !implicitTls)) {
+        m_why = QStringLiteral("vsftpd did not start: ") + QString::fromLocal8Bit(m_process.readAllStandardError())
+            + QString::fromLocal8Bit(m_process.readAllStandardOutput());
+        stopProcess(m_process);
+        return;
+    }
+    m_port = port;
+}
+
+VsftpdServer::~VsftpdServer()
+{
+    stopProcess(m_process);
+}
+
+void VsftpdServer::handOver(const QString& path) const
+{
+    if (const passwd* ftp = getpwnam("ftp"))
+        (void)::chown(QFile::encodeName(path).constData(), ftp->pw_uid, ftp->pw_gid);
+}
+
+bool makeTestCertificates(const QString& folder, QString* why)
+{
+    const QString openssl = QStringLiteral("/usr/bin/openssl");
+    writeBytes(folder + QStringLiteral("server.ext"),
+        "subjectAltName=IP:127.0.0.1,DNS:localhost\nbasicConstraints=CA:FALSE\n"
+        "keyUsage=digitalSignature,keyEncipherment\nextendedKeyUsage=serverAuth\n");
+    const QStringList ecKey {QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+        QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes")};
+    return run(openssl,
+               QStringList {QStringLiteral("req"), QStringLiteral("-x509")} + ecKey
+                   + QStringList {QStringLiteral("-keyout"), QStringLiteral("ca.key"), QStringLiteral("-out"),
+                       QStringLiteral("ca.pem"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+                       QStringLiteral("/CN=VENDRA test CA")},
+               folder, why)
+        && run(openssl,
+            QStringList {QStringLiteral("req")} + ecKey
+                + QStringList {QStringLiteral("-keyout"), QStringLiteral("server.key"), QStringLiteral("-out"),
+                    QStringLiteral("server.csr"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1")},
+            folder, why)
+        && run(openssl,
+            {QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), QStringLiteral("server.csr"),
+                QStringLiteral("-CA"), QStringLiteral("ca.pem"), QStringLiteral("-CAkey"), QStringLiteral("ca.key"),
+                QStringLiteral("-CAcreateserial"), QStringLiteral("-out"), QStringLiteral("server.pem"),
+                QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-extfile"), QStringLiteral("server.ext")},
+            folder, why);
+}
+
+int unusedPort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address = loopback(0);
+    socklen_t length = sizeof address;
+    int port = 0;
+    if (fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
+        && ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    if (fd >= 0)
+        ::close(fd);
+    return port;
+}
