@@ -6,6 +6,7 @@
 #include "editor/EditorSteps.h"
 #include "generator/CategoryBodyTokens.h"
 #include "generator/ChoiceList.h"
+#include "generator/HomeBodyTokens.h"
 #include "generator/LoadGenerationContext.h"
 #include "generator/PageFile.h"
 #include "generator/SharedForms.h"
@@ -231,6 +232,33 @@ void PagePreview::previewItem(const QString& itemNumber, const QString& category
         backgroundFolder.remove(QStringLiteral("file:///"));
         ItemPreviewTokens tokens(g, *item, form, backgroundFolder);
         page = writeScratchPage(form.styleSheet, tokens);
+    }
+    showIfWritten(page);
+}
+
+void PagePreview::previewHome()
+{
+    AppState& state = m_context.state;
+    Interaction& ui = m_context.ui();
+    QString description;
+    if (state.catalogDb) {
+        try {
+            const QList<Record> rows = rowsInStoredOrder(*state.catalogDb, QStringLiteral("company profile"));
+            if (!rows.isEmpty())
+                description = rows.first().text(QStringLiteral("marquee"));
+        } catch (const DatabaseError&) { }
+    }
+    if (description.isEmpty()) {
+        ui.info(QStringLiteral("No Text has been entered into the DESCRIPTION field!"));
+        return;
+    }
+    std::optional<QUrl> page;
+    {
+        BusyPointer busy(ui);
+        prepareContext();
+        const GenerationContext& g = state.generation;
+        HomeBodyTokens tokens(g, HomeFields {}, state.pageMap, HomeBodyTokens::Use::Preview);
+        page = writeScratchPage(orFallback(g.scheme.homeStyleSheet, g.scheme.categoryStyleSheet), tokens);
     }
     showIfWritten(page);
 }

@@ -2,8 +2,36 @@
 
 #include "app/CommandTable.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/WindowImageChooser.h"
+#include "design/HomePageEditor.h"
 #include "design/ui/ColorChooserDialog.h"
+#include "design/ui/HomePageDialog.h"
 #include "design/ui/SchemeEditorDialog.h"
+#include "editor/CatalogEditor.h"
+#include "store/SchemeChoice.h"
+
+namespace {
+
+// Owns the home page editor's logic for the window's lifetime.
+class HomePageOwner : public QObject
+{
+public:
+    HomePageOwner(MainWindow& window, AppState& state, ColorChooser& colors)
+        : QObject(&window)
+        , m_images(window)
+        , editor(EditorContext {state, [&window]() -> Interaction& { return window.interaction(); },
+                     [&window](int page) { window.showSettingsPage(page); }},
+              m_images, colors)
+    { }
+
+private:
+    WindowImageChooser m_images;
+
+public:
+    HomePageEditor editor;
+};
+
+} // namespace
 
 DesignWindows installDesignCommands(MainWindow& window, AppState& state, ImageChooser* images)
 {
@@ -14,4 +42,16 @@ DesignWindows installDesignCommands(MainWindow& window, AppState& state, ImageCh
         state, [&window]() -> Interaction& { return window.interaction(); }, *windows.colors, &window);
     window.setCommand(CommandId::modifySchemes, [schemes = windows.schemes] { schemes->openEditor(); });
     return windows;
+}
+
+HomePageEditor& installHomePageEditor(MainWindow& window, AppState& state, CatalogEditor& editor, ColorChooser& colors)
+{
+    HomePageEditor& home = (new HomePageOwner(window, state, colors))->editor;
+    auto* dialog = new HomePageDialog(home, &window);
+    home.hooks.show = [dialog] { dialog->run(); };
+    home.hooks.hide = [dialog] { dialog->done(QDialog::Accepted); };
+    home.hooks.viewPage = [&editor] { editor.preview().previewHome(); };
+    home.hooks.refillSchemeList = [&window, &state] { window.setSchemeList(fillSchemeList(state)); };
+    editor.commands().hooks.openHomePage = [&home] { home.open(); };
+    return home;
 }

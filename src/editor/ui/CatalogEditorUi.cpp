@@ -4,32 +4,17 @@
 #include "app/CommandTable.h"
 #include "app/SettingsPage.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/WindowImageChooser.h"
 #include "editor/CatalogEditor.h"
 #include "editor/ui/CatalogTreeView.h"
 #include "editor/ui/CategoryDialog.h"
 #include "editor/ui/ItemDialog.h"
 #include "editor/ui/PreviewWindow.h"
-#include "images/ImageChooser.h"
+#include "editor/ui/TreeRefreshDialog.h"
 
 #include <QPointer>
 
 namespace {
-
-// The window's picture chooser, asked for anew at each use: the window may put another one in its place.
-class WindowImageChooser : public ImageChooser
-{
-public:
-    explicit WindowImageChooser(MainWindow& window)
-        : m_window(window)
-    { }
-    QString selectImage(const QString& currentName) override
-    {
-        return m_window.imageChooser().selectImage(currentName);
-    }
-
-private:
-    MainWindow& m_window;
-};
 
 // Owns the editor's logic for the window's lifetime.
 class EditorOwner : public QObject
@@ -76,6 +61,12 @@ CatalogEditor& installCatalogEditor(MainWindow& window, AppState& state, ColorCh
             preview = new PreviewWindow(&window);
         preview->showPage(page);
     };
+
+    auto* treeRefreshDialog = new TreeRefreshDialog(editor.treeRefresh(), &window);
+    editor.treeRefresh().hooks.hide = [treeRefreshDialog] { treeRefreshDialog->done(QDialog::Accepted); };
+    editor.commands().hooks.openTreeRefresh = [treeRefreshDialog] { treeRefreshDialog->run(); };
+    window.setCommand(CommandId::search, [&editor] { editor.search().search(); });
+    window.setCommand(CommandId::searchNext, [&editor] { editor.search().searchNext(); });
 
     TreeCommands& commands = editor.commands();
     const auto command = [&window, &commands](const QString& id, void (TreeCommands::*run)()) {
