@@ -119,6 +119,19 @@ private:
     ColourAttributes m_colours;
 };
 
+// The stored `company profile` row; none without a catalogue or when it cannot be read.
+std::optional<Record> companyProfile(const AppState& state)
+{
+    if (!state.catalogDb)
+        return std::nullopt;
+    try {
+        const QList<Record> rows = rowsInStoredOrder(*state.catalogDb, QStringLiteral("company profile"));
+        if (!rows.isEmpty())
+            return rows.first();
+    } catch (const DatabaseError&) { }
+    return std::nullopt;
+}
+
 } // namespace
 
 PagePreview::PagePreview(EditorContext context)
@@ -129,17 +142,13 @@ void PagePreview::prepareContext()
 {
     AppState& state = m_context.state;
     loadGenerationContext(state, m_context.ui());
-    if (!state.catalogDb)
+    const std::optional<Record> profile = companyProfile(state);
+    if (!profile)
         return;
-    try {
-        const QList<Record> rows = rowsInStoredOrder(*state.catalogDb, QStringLiteral("company profile"));
-        if (rows.isEmpty())
-            return;
-        // Local access, as for a local run; the other target members stay as the last run left them.
-        state.generation.htmlDir = withFinalSeparator(rows.first().text(QStringLiteral("Local HTML path")));
-        state.generation.imagePrefix
-            = localFileAddress(withFinalSeparator(rows.first().text(QStringLiteral("Local image path"))));
-    } catch (const DatabaseError&) { }
+    // Local access, as for a local run; the other target members stay as the last run left them.
+    state.generation.htmlDir = withFinalSeparator(profile->text(QStringLiteral("Local HTML path")));
+    state.generation.imagePrefix
+        = localFileAddress(withFinalSeparator(profile->text(QStringLiteral("Local image path"))));
 }
 
 std::optional<QUrl> PagePreview::writeScratchPage(const QString& styleSheet, TokenSource& tokens)
@@ -240,15 +249,8 @@ void PagePreview::previewHome()
 {
     AppState& state = m_context.state;
     Interaction& ui = m_context.ui();
-    QString description;
-    if (state.catalogDb) {
-        try {
-            const QList<Record> rows = rowsInStoredOrder(*state.catalogDb, QStringLiteral("company profile"));
-            if (!rows.isEmpty())
-                description = rows.first().text(QStringLiteral("marquee"));
-        } catch (const DatabaseError&) { }
-    }
-    if (description.isEmpty()) {
+    const std::optional<Record> profile = companyProfile(state);
+    if (!profile || profile->text(QStringLiteral("marquee")).isEmpty()) {
         ui.info(QStringLiteral("No Text has been entered into the DESCRIPTION field!"));
         return;
     }

@@ -2,36 +2,13 @@
 
 #include "app/CommandTable.h"
 #include "app/ui/MainWindow.h"
-#include "app/ui/WindowImageChooser.h"
+#include "app/ui/WindowContext.h"
 #include "design/HomePageEditor.h"
 #include "design/ui/ColorChooserDialog.h"
 #include "design/ui/HomePageDialog.h"
 #include "design/ui/SchemeEditorDialog.h"
 #include "editor/CatalogEditor.h"
 #include "store/SchemeChoice.h"
-
-namespace {
-
-// Owns the home page editor's logic for the window's lifetime.
-class HomePageOwner : public QObject
-{
-public:
-    HomePageOwner(MainWindow& window, AppState& state, ColorChooser& colors)
-        : QObject(&window)
-        , m_images(window)
-        , editor(EditorContext {state, [&window]() -> Interaction& { return window.interaction(); },
-                     [&window](int page) { window.showSettingsPage(page); }},
-              m_images, colors)
-    { }
-
-private:
-    WindowImageChooser m_images;
-
-public:
-    HomePageEditor editor;
-};
-
-} // namespace
 
 DesignWindows installDesignCommands(MainWindow& window, AppState& state, ImageChooser* images)
 {
@@ -46,7 +23,7 @@ DesignWindows installDesignCommands(MainWindow& window, AppState& state, ImageCh
 
 HomePageEditor& installHomePageEditor(MainWindow& window, AppState& state, CatalogEditor& editor, ColorChooser& colors)
 {
-    HomePageEditor& home = (new HomePageOwner(window, state, colors))->editor;
+    HomePageEditor& home = (new WindowOwned<HomePageEditor>(window, state, colors))->logic;
     auto* dialog = new HomePageDialog(home, &window);
     home.hooks.show = [dialog] { dialog->run(); };
     home.hooks.hide = [dialog] { dialog->done(QDialog::Accepted); };

@@ -18,14 +18,6 @@ namespace {
 
 const QSize pictureBox(200, 150);
 
-QPushButton* button(const QString& caption, const QString& tag, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(tag);
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 HomePageDialog::HomePageDialog(HomePageEditor& editor, QWidget* parent)
@@ -69,7 +61,7 @@ HomePageDialog::HomePageDialog(HomePageEditor& editor, QWidget* parent)
     addRow("META DESCRIPTION", lineField(HomeField::MetaDescription, "Meta Description"));
     addRow("META KEYWORDS", lineField(HomeField::MetaKeywords, "Meta Keywords"));
     addRow("HIDDEN TEXT", lineField(HomeField::HiddenText, "Hidden Text"));
-    auto* sound = button(QStringLiteral("BROWSE"), QStringLiteral("Home Sound BROWSE"), content);
+    auto* sound = editorButton(QStringLiteral("BROWSE"), QStringLiteral("Home Sound BROWSE"), content);
     connect(sound, &QPushButton::clicked, this, [this] { forward([&] { m_editor.browseSound(); }); });
     addRow("HOME PAGE SOUND:", lineField(HomeField::SoundFile, "Home Page Sound"), sound);
     fields->setColumnStretch(1, 1);
@@ -81,7 +73,7 @@ HomePageDialog::HomePageDialog(HomePageEditor& editor, QWidget* parent)
     auto* imageLayout = new QVBoxLayout(imageGroup);
     m_picture = makePictureBox(QStringLiteral("Page Image"), pictureBox, imageGroup);
     imageLayout->addWidget(m_picture, 1);
-    auto* image = button(QStringLiteral("BROWSE"), QStringLiteral("Page Image BROWSE"), imageGroup);
+    auto* image = editorButton(QStringLiteral("BROWSE"), QStringLiteral("Page Image BROWSE"), imageGroup);
     connect(image, &QPushButton::clicked, this, [this] { forward([&] { m_editor.browseImage(); }); });
     imageLayout->addWidget(image, 0, Qt::AlignHCenter);
     readingOrder << image;
@@ -92,9 +84,9 @@ HomePageDialog::HomePageDialog(HomePageEditor& editor, QWidget* parent)
     columns->addLayout(fields, 1);
     columns->addLayout(side);
 
-    auto* save = button(QStringLiteral("SAVE PAGE"), QStringLiteral("Save Page"), content);
-    auto* view = button(QStringLiteral("VIEW PAGE"), QStringLiteral("View Page"), content);
-    auto* exit = button(QStringLiteral("EXIT"), QStringLiteral("Exit Home Page"), content);
+    auto* save = editorButton(QStringLiteral("SAVE PAGE"), QStringLiteral("Save Page"), content);
+    auto* view = editorButton(QStringLiteral("VIEW PAGE"), QStringLiteral("View Page"), content);
+    auto* exit = editorButton(QStringLiteral("EXIT"), QStringLiteral("Exit Home Page"), content);
     connect(save, &QPushButton::clicked, this, [this] { forward([&] { m_editor.save(); }); });
     connect(view, &QPushButton::clicked, this, [this] { forward([&] { m_editor.viewPage(); }); });
     connect(exit, &QPushButton::clicked, this, [this] { m_editor.exit(); });
@@ -137,7 +129,7 @@ QWidget* HomePageDialog::makeColourGroup(const char* group, const QString& title
         if (qstrcmp(c.group, group) != 0)
             continue;
         const int r = grid->rowCount();
-        auto* b = button(
+        auto* b = editorButton(
             QLatin1String(c.caption), QStringLiteral("%1 %2").arg(QLatin1String(group), QLatin1String(c.caption)), box);
         connect(b, &QPushButton::clicked, this, [this, i] { forward([&] { m_editor.chooseColor(int(i)); }); });
         grid->addWidget(b, r, 0);

@@ -4,7 +4,7 @@
 #include "app/CommandTable.h"
 #include "app/SettingsPage.h"
 #include "app/ui/MainWindow.h"
-#include "app/ui/WindowImageChooser.h"
+#include "app/ui/WindowContext.h"
 #include "editor/CatalogEditor.h"
 #include "editor/ui/CatalogTreeView.h"
 #include "editor/ui/CategoryDialog.h"
@@ -14,33 +14,10 @@
 
 #include <QPointer>
 
-namespace {
-
-// Owns the editor's logic for the window's lifetime.
-class EditorOwner : public QObject
-{
-public:
-    EditorOwner(MainWindow& window, AppState& state, ColorChooser& colors)
-        : QObject(&window)
-        , m_images(window)
-        , editor(EditorContext {state, [&window]() -> Interaction& { return window.interaction(); },
-                     [&window](int page) { window.showSettingsPage(page); }},
-              m_images, colors)
-    { }
-
-private:
-    WindowImageChooser m_images;
-
-public:
-    CatalogEditor editor;
-};
-
-} // namespace
-
 CatalogEditor& installCatalogEditor(MainWindow& window, AppState& state, ColorChooser& colors)
 {
-    auto* owner = new EditorOwner(window, state, colors);
-    CatalogEditor& editor = owner->editor;
+    auto* owner = new WindowOwned<CatalogEditor>(window, state, colors);
+    CatalogEditor& editor = owner->logic;
 
     window.setSettingsPageWidget(ItemsCatsPage, new CatalogTreeView(editor.tree(), editor.commands()));
 
