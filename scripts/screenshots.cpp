@@ -1,17 +1,21 @@
 // Renders the program's windows into PNG files for a look at their layout: the main window on the demo
-// catalogue's tree, and the category and item editors on a demo category and item. Run by scripts/screenshots
-// on a virtual X display; the program directory is a fresh one that the first start fills.
+// catalogue's tree, the category and item editors on a demo category and item, the home page editor and the
+// "Tree Refresh" dialog. Run by scripts/screenshots on a virtual X display; the program directory is a fresh one
+// that the first start fills.
 #include "app/AppState.h"
 #include "app/Interaction.h"
 #include "app/ProgramDirectory.h"
 #include "app/Startup.h"
 #include "app/ui/DesignCommands.h"
 #include "app/ui/MainWindow.h"
+#include "design/HomePageEditor.h"
 #include "design/ui/ColorChooserDialog.h"
+#include "design/ui/HomePageDialog.h"
 #include "editor/CatalogEditor.h"
 #include "editor/ui/CatalogEditorUi.h"
 #include "editor/ui/CategoryDialog.h"
 #include "editor/ui/ItemDialog.h"
+#include "editor/ui/TreeRefreshDialog.h"
 #include "settings/ui/SettingsPages.h"
 
 #include <QApplication>
@@ -99,6 +103,7 @@ int main(int argc, char** argv)
     installSettingsPages(window, state);
     const DesignWindows design = installDesignCommands(window, state, &window.imageChooser());
     CatalogEditor& editor = installCatalogEditor(window, state, *design.colors);
+    HomePageEditor& homePage = installHomePageEditor(window, state, editor, *design.colors);
     StartupHooks hooks;
     hooks.fillSchemeList = [&](const QStringList& names) { window.setSchemeList(names); };
     hooks.fillShipClassLists = [&](const QStringList& entries) { window.setShipClassList(entries); };
@@ -133,5 +138,18 @@ int main(int argc, char** argv)
     editor.commands().openSelectedRow();
     ok = save(itemDialog, out + QStringLiteral("/item-info.png")) && ok;
     itemDialog->hide();
+
+    auto* homeDialog = window.findChild<HomePageDialog*>();
+    openWithoutWaiting(homeDialog, homePage.hooks.show);
+    tree.selectRow(0);
+    editor.commands().openSelectedRow();
+    ok = save(homeDialog, out + QStringLiteral("/home-page-info.png")) && ok;
+    homeDialog->hide();
+
+    auto* refreshDialog = window.findChild<TreeRefreshDialog*>();
+    openWithoutWaiting(refreshDialog, editor.commands().hooks.openTreeRefresh);
+    editor.commands().refreshTreeWithCriteria();
+    ok = save(refreshDialog, out + QStringLiteral("/tree-refresh.png")) && ok;
+    refreshDialog->hide();
     return ok ? 0 : 1;
 }

@@ -102,6 +102,7 @@ int main(int argc, char** argv)
     installSettingsPages(window, state);
     const DesignWindows design = installDesignCommands(window, state, &window.imageChooser());
     CatalogEditor& editor = installCatalogEditor(window, state, *design.colors);
+    installHomePageEditor(window, state, editor, *design.colors);
     CatalogHooks catalogHooks;
     catalogHooks.showPaths = [&] { showCatalogPaths(window); };
     catalogHooks.refreshTree = [&] { editor.refreshTree(false); };

@@ -6,6 +6,7 @@
 #include "editor/EditorSteps.h"
 #include "generator/CategoryBodyTokens.h"
 #include "generator/ChoiceList.h"
+#include "generator/HomeBodyTokens.h"
 #include "generator/LoadGenerationContext.h"
 #include "generator/PageFile.h"
 #include "generator/SharedForms.h"
@@ -118,6 +119,19 @@ private:
     ColourAttributes m_colours;
 };
 
+// The stored `company profile` row; none without a catalogue or when it cannot be read.
+std::optional<Record> companyProfile(const AppState& state)
+{
+    if (!state.catalogDb)
+        return std::nullopt;
+    try {
+        const QList<Record> rows = rowsInStoredOrder(*state.catalogDb, QStringLiteral("company profile"));
+        if (!rows.isEmpty())
+            return rows.first();
+    } catch (const DatabaseError&) { }
+    return std::nullopt;
+}
+
 } // namespace
 
 PagePreview::PagePreview(EditorContext context)
@@ -128,17 +142,13 @@ void PagePreview::prepareContext()
 {
     AppState& state = m_context.state;
     loadGenerationContext(state, m_context.ui());
-    if (!state.catalogDb)
+    const std::optional<Record> profile = companyProfile(state);
+    if (!profile)
         return;
-    try {
-        const QList<Record> rows = rowsInStoredOrder(*state.catalogDb, QStringLiteral("company profile"));
-        if (rows.isEmpty())
-            return;
-        // Local access, as for a local run; the other target members stay as the last run left them.
-        state.generation.htmlDir = withFinalSeparator(rows.first().text(QStringLiteral("Local HTML path")));
-        state.generation.imagePrefix
-            = localFileAddress(withFinalSeparator(rows.first().text(QStringLiteral("Local image path"))));
-    } catch (const DatabaseError&) { }
+    // Local access, as for a local run; the other target members stay as the last run left them.
+    state.generation.htmlDir = withFinalSeparator(profile->text(QStringLiteral("Local HTML path")));
+    state.generation.imagePrefix
+        = localFileAddress(withFinalSeparator(profile->text(QStringLiteral("Local image path"))));
 }
 
 std::optional<QUrl> PagePreview::writeScratchPage(const QString& styleSheet, TokenSource& tokens)
@@ -231,6 +241,26 @@ void PagePreview::previewItem(const QString& itemNumber, const QString& category
         backgroundFolder.remove(QStringLiteral("file:///"));
         ItemPreviewTokens tokens(g, *item, form, backgroundFolder);
         page = writeScratchPage(form.styleSheet, tokens);
+    }
+    showIfWritten(page);
+}
+
+void PagePreview::previewHome()
+{
+    AppState& state = m_context.state;
+    Interaction& ui = m_context.ui();
+    const std::optional<Record> profile = companyProfile(state);
+    if (!profile || profile->text(QStringLiteral("marquee")).isEmpty()) {
+        ui.info(QStringLiteral("No Text has been entered into the DESCRIPTION field!"));
+        return;
+    }
+    std::optional<QUrl> page;
+    {
+        BusyPointer busy(ui);
+        prepareContext();
+        const GenerationContext& g = state.generation;
+        HomeBodyTokens tokens(g, HomeFields {}, state.pageMap, HomeBodyTokens::Use::Preview);
+        page = writeScratchPage(orFallback(g.scheme.homeStyleSheet, g.scheme.categoryStyleSheet), tokens);
     }
     showIfWritten(page);
 }
