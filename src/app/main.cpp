@@ -2,6 +2,7 @@
 #include "app/CliInteraction.h"
 #include "app/CommandLine.h"
 #include "app/GenerateCommand.h"
+#include "app/LastCatalog.h"
 #include "app/ProgramDirectory.h"
 #include "app/RepairCommand.h"
 #include "app/Startup.h"
@@ -121,5 +122,12 @@ int main(int argc, char** argv)
     hooks.showMainWindow = [&] { window.show(); };
     if (!startUp(state, window.interaction(), hooks))
         return 1;
+    // A first start leaves the demo catalogue in use; any other start goes on with the last one used.
+    if (state.catalogFileName.isEmpty())
+        reopenLastCatalog(state, window.interaction(), catalogHooks);
+    else
+        rememberCatalog(state);
+    window.showCatalogInTitle();
+    window.setCatalogChanged([&state] { rememberCatalog(state); });
     return app.exec();
 }

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QUrl>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -121,6 +122,43 @@ TEST_F(GenerationRunTest, WwwTargetTakesTheHostAddresses)
     EXPECT_TRUE(written(localDir).isEmpty());
 }
 
+TEST_F(GenerationRunTest, WwwTargetWarnsOfAnEmptyCartPathOrImageUrlAndGoesOn)
+{
+    struct Case
+    {
+        const char* cart;
+        const char* images;
+        QStringList named; // parts of the warning; none: no warning
+    };
+    const Case cases[] = {
+        {"http://host/cgi-bin/", "images/", {}},
+        {"", "images/", {QStringLiteral("the Cart Path")}},
+        {"http://host/cgi-bin/", " ", {QStringLiteral("the Image URL")}},
+        {"", "", {QStringLiteral("the Cart Path"), QStringLiteral(" and the Image URL")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cart) + " / " + c.images);
+        setProfile(QStringLiteral("cgirun path"), QString::fromLatin1(c.cart));
+        setProfile(QStringLiteral("image path"), QString::fromLatin1(c.images));
+        ui.log.clear();
+        GenerationChoices choices;
+        choices.target = GenerationTarget::Www;
+        EXPECT_EQ(run(choices), GenerationOutcome::Created);
+        const QStringList warnings = ui.messages().filter(QStringLiteral("The Paths page leaves empty"));
+        if (c.named.isEmpty()) {
+            EXPECT_TRUE(warnings.isEmpty()) << qPrintable(warnings.join(u'|'));
+            continue;
+        }
+        ASSERT_EQ(warnings.size(), 1);
+        for (const QString& part : c.named)
+            EXPECT_TRUE(warnings[0].contains(part)) << qPrintable(warnings[0]);
+    }
+    // A local run needs neither.
+    ui.log.clear();
+    EXPECT_EQ(run(), GenerationOutcome::Created);
+    EXPECT_TRUE(ui.messages().filter(QStringLiteral("The Paths page leaves empty")).isEmpty());
+}
+
 TEST_F(GenerationRunTest, MissingCompanyInformationRefusesBeforeAnyPointerChanges)
 {
     state.catalogDb->run(QStringLiteral("UPDATE Items SET pointer = 77"));
@@ -184,7 +222,7 @@ TEST_F(GenerationRunTest, HostileCataloguesFinish)
     db.transaction([&] {
         const auto category = [&](const QString& name, const QString& parent) {
             addRow(db, QStringLiteral("Categories"),
-                   {{QStringLiteral("category name"), name}, {QStringLiteral("parent category"), parent},
+                {{QStringLiteral("category name"), name}, {QStringLiteral("parent category"), parent},
                     {QStringLiteral("fields"), QStringLiteral("BIG,O'NEIL|X,")}});
         };
         category(QStringLiteral("Loop A"), QStringLiteral("Loop B")); // parents forming a cycle
@@ -193,17 +231,17 @@ TEST_F(GenerationRunTest, HostileCataloguesFinish)
         category(QStringLiteral("Self"), QStringLiteral("Self"));
         category(QStringLiteral("Ünïcødé \"quoted\" |bar| O'Brien's"), QStringLiteral("NONE"));
         addRow(db, QStringLiteral("Items"),
-               {{QStringLiteral("item number"), QStringLiteral("X|1 \"q\"")},
+            {{QStringLiteral("item number"), QStringLiteral("X|1 \"q\"")},
                 {QStringLiteral("category"), QStringLiteral("Missing category")},
                 {QStringLiteral("item name"), QStringLiteral("Ünïcødé |name|")},
                 {QStringLiteral("item description"), QStringLiteral("<b>'quoted'</b> |companyname|")}});
         addRow(db, QStringLiteral("Items"),
-               {{QStringLiteral("item number"), QStringLiteral("LOOP-1")},
+            {{QStringLiteral("item number"), QStringLiteral("LOOP-1")},
                 {QStringLiteral("category"), QStringLiteral("Loop A")},
                 {QStringLiteral("item name"), QStringLiteral("In a loop")}});
         for (int i = 0; i < 5000; ++i)
             addRow(db, QStringLiteral("fields"),
-                   {{QStringLiteral("field name"), i % 2 ? QStringLiteral("BIG") : QStringLiteral("O'NEIL|X")},
+                {{QStringLiteral("field name"), i % 2 ? QStringLiteral("BIG") : QStringLiteral("O'NEIL|X")},
                     {QStringLiteral("option"), QStringLiteral("option %1").arg(i)}});
     });
     EXPECT_EQ(run(), GenerationOutcome::Created);
@@ -382,10 +420,15 @@ TEST_F(GenerationRunTest, ViewLocalCatalogNamesTheEntryPage)
         QStringList {QStringLiteral("info: To view, open your browser and insert the following "
                                     "URL: \nFILE://")
             + localDir + QStringLiteral("index.htm")});
+    // The same page goes to the browser as a proper file address.
+    EXPECT_EQ(ui.log.filter(QStringLiteral("browser: ")),
+        QStringList {
+            QStringLiteral("browser: ") + QUrl::fromLocalFile(localDir + QStringLiteral("index.htm")).toString()});
     ui.log.clear();
     state.catalogFileName.clear();
     viewLocalCatalog(state, ui);
     EXPECT_EQ(ui.messages(), QStringList {QStringLiteral("info: No catalog selected!")});
+    EXPECT_TRUE(ui.log.filter(QStringLiteral("browser: ")).isEmpty());
 }
 
 } // namespace

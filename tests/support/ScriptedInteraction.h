@@ -6,13 +6,14 @@
 #include <QStringList>
 #include <functional>
 
-// Records every call as one line of `log` ("info: TEXT", "ask: TEXT", "page: 6", ...) and answers questions,
-// prompts and file choices from queues; an empty queue answers No / cancel.
+// Records every call as one line of `log` ("info: TEXT", "ask: TEXT", "ask3: TEXT", "page: 6", "browser: ADDRESS",
+// ...) and answers questions, prompts and file choices from queues; an empty queue answers No / cancel.
 class ScriptedInteraction : public Interaction
 {
 public:
     QStringList log;
     QQueue<bool> answers;
+    QQueue<Answer> threeWayAnswers; // an empty queue answers Cancel
     QQueue<std::optional<QString>> promptAnswers;
     QQueue<std::optional<QString>> fileAnswers;
     int busyDepth = 0;
@@ -34,4 +35,6 @@ public:
     void beep() override;
     void pumpEvents() override;
     void showSettingsPage(int index) override;
+    Answer askYesNoCancel(const QString& text) override;
+    void openInBrowser(const QString& address) override;
 };

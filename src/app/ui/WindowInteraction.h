@@ -2,6 +2,9 @@
 
 #include "app/Interaction.h"
 
+#include <QUrl>
+#include <functional>
+
 class MainWindow;
 
 // Turns a filter written as "Description (*.ext)|*.ext" pairs into the form the file dialog takes; "*.*"
@@ -27,6 +30,11 @@ public:
     void beep() override;
     void pumpEvents() override;
     void showSettingsPage(int index) override;
+    Answer askYesNoCancel(const QString& text) override;
+    void openInBrowser(const QString& address) override;
+
+    // What opens a page in the browser; the desktop's by default. Tests put a recorder in its place.
+    std::function<void(const QUrl&)> openUrl;
 
 private:
     MainWindow& m_window;
