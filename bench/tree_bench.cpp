@@ -32,7 +32,6 @@ public:
     void busy(bool) override { }
     void beep() override { }
     void pumpEvents() override { }
-    void showSettingsPage(int) override { }
 };
 
 class KeepingChoosers : public ImageChooser, public ColorChooser

@@ -1,22 +1,34 @@
-// Renders the program's windows into PNG files for a look at their layout: the main window on the demo
-// catalogue's tree, and the category and item editors on a demo category and item. Run by scripts/screenshots
-// on a virtual X display; the program directory is a fresh one that the first start fills.
+// Renders the program's windows into PNG files for a look at their layout: every page of the main window on the
+// demo catalogue at 1280x800 and at the window's smallest size, and every dialog at the size it opens with and at
+// its smallest, the category and item editors on a demo category and item. Run by scripts/screenshots on a
+// virtual X display (or offscreen); the program directory is a fresh one that the first start fills. Ends with 1
+// when a picture could not be made.
+#include "app/ui/AboutBox.h"
 #include "app/ui/CatalogEditorUi.h"
 #include "app/ui/DesignCommands.h"
+#include "app/ui/GenerationCommands.h"
+#include "app/ui/HelpWindow.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/SettingsPages.h"
+#include "app/ui/ThumbnailCommands.h"
+#include "app/ui/TransmissionCommands.h"
+#include "app/ui/WelcomeWindow.h"
+#include "design/HomePageEditor.h"
 #include "design/ui/ColorChooserDialog.h"
 #include "editor/CatalogEditor.h"
 #include "editor/ui/CategoryDialog.h"
 #include "editor/ui/ItemDialog.h"
+#include "editor/ui/PreviewWindow.h"
 #include "session/AppState.h"
 #include "session/Interaction.h"
 #include "session/ProgramDirectory.h"
+#include "session/SettingsPage.h"
 #include "session/Startup.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTabWidget>
 #include <QTreeView>
 #include <cstdio>
 
@@ -36,7 +48,6 @@ public:
     void busy(bool) override { }
     void beep() override { }
     void pumpEvents() override { QCoreApplication::processEvents(); }
-    void showSettingsPage(int) override { }
 };
 
 QString option(const QStringList& args, const QString& name)
@@ -51,13 +62,40 @@ void settle()
         QCoreApplication::processEvents();
 }
 
+// The picture of widget as it is now; a picture that could not be made or written fails the run.
 bool save(QWidget* widget, const QString& file)
 {
     settle();
-    if (widget->grab().save(file))
+    const QPixmap picture = widget->grab();
+    if (!picture.isNull() && picture.size() == widget->size() && picture.save(file))
         return true;
     std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
     return false;
+}
+
+QString slug(QString text)
+{
+    text = text.toLower();
+    for (QChar& c : text) {
+        if (!c.isLetterOrNumber())
+            c = u'-';
+    }
+    return text;
+}
+
+const QSize largeWindow(1280, 800);
+
+// The dialog as it opens on a 1280x800 screen, then at its smallest.
+bool saveDialog(QDialog* dialog, const QString& out, const QString& name)
+{
+    dialog->show();
+    settle();
+    dialog->resize(dialog->sizeHint().boundedTo(largeWindow).expandedTo(dialog->minimumSizeHint()));
+    bool ok = save(dialog, out + QStringLiteral("/dialog-") + name + QStringLiteral(".png"));
+    dialog->resize(dialog->minimumSizeHint().expandedTo(dialog->minimumSize()));
+    ok = save(dialog, out + QStringLiteral("/dialog-") + name + QStringLiteral("-smallest.png")) && ok;
+    dialog->hide();
+    return ok;
 }
 
 // Shows an editor dialog without its modal loop, so that it can be photographed and hidden again.
@@ -95,10 +133,14 @@ int main(int argc, char** argv)
     QuietInteraction quiet;
     MainWindow window(state);
     window.setInteraction(&quiet);
-    window.resize(1000, 680);
+    window.resize(largeWindow);
     installSettingsPages(window, state);
     const DesignWindows design = installDesignCommands(window, state, &window.imageChooser());
     CatalogEditor& editor = installCatalogEditor(window, state, *design.colors);
+    installHomePageEditor(window, state, editor, *design.colors);
+    installGenerationCommands(window, state, {}, installThumbnailCommands(window, state));
+    installTransmissionCommands(window, state);
+    window.imageChooser();
     StartupHooks hooks;
     hooks.fillSchemeList = [&](const QStringList& names) { window.setSchemeList(names); };
     hooks.fillShipClassLists = [&](const QStringList& entries) { window.setShipClassList(entries); };
@@ -118,7 +160,19 @@ int main(int argc, char** argv)
     }
     tree.selectRow(tree.findText(QStringLiteral("Candles")));
     window.show();
-    bool ok = save(&window, out + QStringLiteral("/main-window.png"));
+    bool ok = true;
+    for (const QSize size : {largeWindow, QSize(1, 1)}) { // the window keeps its smallest size
+        window.resize(size);
+        settle();
+        const QString suffix = QStringLiteral("-%1x%2.png").arg(window.width()).arg(window.height());
+        for (int page = 0; page < window.settingsTabs()->count(); ++page) {
+            window.showSettingsPage(page);
+            const QString name = QStringLiteral("page-%1-").arg(page) + slug(window.settingsTabs()->tabText(page));
+            ok = save(&window, out + QLatin1Char('/') + name + suffix) && ok;
+        }
+        window.showSettingsPage(ItemsCatsPage);
+    }
+    window.resize(largeWindow);
 
     auto* categoryDialog = window.findChild<CategoryDialog*>();
     auto* itemDialog = window.findChild<ItemDialog*>();
@@ -126,12 +180,28 @@ int main(int argc, char** argv)
     openWithoutWaiting(itemDialog, editor.itemEditor().hooks.show);
 
     editor.commands().openSelectedRow();
-    ok = save(categoryDialog, out + QStringLiteral("/category-info.png")) && ok;
-    categoryDialog->hide();
+    ok = saveDialog(categoryDialog, out, QStringLiteral("category-info")) && ok;
 
     tree.selectRow(tree.findText(QStringLiteral("JL-C101 - Amber and Fig Pillar Candle")));
     editor.commands().openSelectedRow();
-    ok = save(itemDialog, out + QStringLiteral("/item-info.png")) && ok;
-    itemDialog->hide();
+    ok = saveDialog(itemDialog, out, QStringLiteral("item-info")) && ok;
+
+    window.showWelcome();
+    if (auto* welcome = window.findChild<WelcomeWindow*>())
+        ok = save(welcome, out + QStringLiteral("/window-welcome.png")) && ok;
+    window.closeWelcome();
+    window.showHelpContents();
+    if (auto* help = window.findChild<HelpWindow*>()) {
+        ok = save(help, out + QStringLiteral("/window-help.png")) && ok;
+        help->close();
+    }
+
+    // Every other dialog the window made, as it first shows. The page preview needs a web engine: left out.
+    AboutBox about(&window);
+    for (QDialog* dialog : window.findChildren<QDialog*>()) {
+        if (dialog == categoryDialog || dialog == itemDialog || qobject_cast<PreviewWindow*>(dialog))
+            continue;
+        ok = saveDialog(dialog, out, slug(QString::fromLatin1(dialog->metaObject()->className()))) && ok;
+    }
     return ok ? 0 : 1;
 }

@@ -4,11 +4,6 @@
 
 #include <QtGlobal>
 
-bool pageHasCentredPanel(int page)
-{
-    return page >= CompanyInformationPage && page <= TaxesPage;
-}
-
 ResizeLayout resizeLayout(const ResizeInput& in)
 {
     ResizeLayout out;
@@ -28,9 +23,6 @@ ResizeLayout resizeLayout(const ResizeInput& in)
         const QSize tree(tabWidth - 200, tabHeight - 660);
         out.tree = tree;
         out.stopButton = QPoint(tree.width() / 2 - 300, tree.height() / 2);
-    } else if (pageHasCentredPanel(in.shownPage)) {
-        // The extra 200 twips make up for the tab captions above the page.
-        out.panel = QPoint((tabWidth - in.panel.width()) / 2, (tabHeight + 200 - in.panel.height()) / 2);
     }
     return out;
 }

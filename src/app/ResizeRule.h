@@ -31,7 +31,6 @@ struct ResizeInput
     QSize window; // twips
     double tabWidthRatio = 1.0;
     int shownPage = 0;
-    QSize panel; // twips; the shown page's panel
 };
 
 struct ResizeLayout
@@ -41,10 +40,8 @@ struct ResizeLayout
     QSize tabArea;
     std::optional<QSize> tree; // "Items/Cats" only
     std::optional<QPoint> stopButton; // "Items/Cats" only
-    std::optional<QPoint> panel; // the centred pages only, relative to the tab area
 };
 
-// Whether the page's panel is centred in the tab area when the window is resized.
-bool pageHasCentredPanel(int page);
+// The other pages are laid out by their own scrolling layouts, top-left, at any size of the tab area.
 
 ResizeLayout resizeLayout(const ResizeInput& in);

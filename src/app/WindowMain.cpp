@@ -13,6 +13,7 @@
 #include "design/ui/ColorChooserDialog.h"
 #include "editor/CatalogEditor.h"
 #include "session/AppState.h"
+#include "session/LastCatalog.h"
 #include "session/Startup.h"
 
 #include <QApplication>
@@ -42,6 +43,7 @@ int main(int argc, char** argv)
     installSettingsPages(window, state);
     const DesignWindows design = installDesignCommands(window, state, &window.imageChooser());
     CatalogEditor& editor = installCatalogEditor(window, state, *design.colors);
+    installHomePageEditor(window, state, editor, *design.colors);
     CatalogHooks catalogHooks;
     catalogHooks.showPaths = [&] { showCatalogPaths(window); };
     catalogHooks.refreshTree = [&] { editor.refreshTree(false); };
@@ -60,5 +62,12 @@ int main(int argc, char** argv)
     hooks.showMainWindow = [&] { window.show(); };
     if (!startUp(state, window.interaction(), hooks))
         return 1;
+    // A first start leaves the demo catalogue in use; any other start goes on with the last one used.
+    if (state.catalogFileName.isEmpty())
+        reopenLastCatalog(state, window.interaction(), catalogHooks);
+    else
+        rememberCatalog(state);
+    window.showCatalogInTitle();
+    window.setCatalogChanged([&state] { rememberCatalog(state); });
     return app.exec();
 }

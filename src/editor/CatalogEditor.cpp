@@ -9,6 +9,8 @@ CatalogEditor::CatalogEditor(EditorContext context, ImageChooser& images, ColorC
     , m_items(context, m_tree, images)
     , m_preview(context)
     , m_commands(context, m_tree, m_categories, m_items)
+    , m_search(context, m_tree)
+    , m_treeRefresh(context, m_tree, m_filter)
 {
     m_categories.hooks.refreshTree = [this] { refreshTree(false); };
     m_categories.hooks.fillParentLists = [this] { fillParentLists(); };
@@ -19,6 +21,7 @@ CatalogEditor::CatalogEditor(EditorContext context, ImageChooser& images, ColorC
     m_items.hooks.viewPage
         = [this](const QString& number, const QString& category) { m_preview.previewItem(number, category); };
     m_commands.hooks.refreshTree = [this](bool filtered) { refreshTree(filtered); };
+    m_treeRefresh.hooks.refreshTree = [this](bool filtered) { refreshTree(filtered); };
 }
 
 void CatalogEditor::refreshTree(bool filtered)

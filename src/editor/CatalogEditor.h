@@ -7,13 +7,15 @@
 #include "editor/PagePreview.h"
 #include "editor/TreeCommands.h"
 #include "editor/TreeFilter.h"
+#include "editor/TreeRefresh.h"
+#include "editor/TreeSearch.h"
 
 class ColorChooser;
 class ImageChooser;
 
 // The catalogue editor's logic for one running program: the tree with its filter, the category and item editors,
-// the previews and the tree commands, wired to one another. It lives as long as the main window; the widgets
-// that show it set the hooks for showing dialogs.
+// the previews, the tree commands, search and the "Tree Refresh" choices, wired to one another. It lives as long as the
+// main window; the widgets that show it set the hooks for showing dialogs.
 class CatalogEditor
 {
 public:
@@ -27,6 +29,8 @@ public:
     ItemEditor& itemEditor() { return m_items; }
     PagePreview& preview() { return m_preview; }
     TreeCommands& commands() { return m_commands; }
+    TreeSearch& search() { return m_search; }
+    TreeRefresh& treeRefresh() { return m_treeRefresh; }
 
     // Rebuilds the tree, through treeFilter() when filtered.
     void refreshTree(bool filtered);
@@ -41,4 +45,6 @@ private:
     ItemEditor m_items;
     PagePreview m_preview;
     TreeCommands m_commands;
+    TreeSearch m_search;
+    TreeRefresh m_treeRefresh;
 };

@@ -3,6 +3,7 @@
 #include "editor/EditorSteps.h"
 #include "generator/CategoryBodyTokens.h"
 #include "generator/ChoiceList.h"
+#include "generator/HomeBodyTokens.h"
 #include "generator/LoadGenerationContext.h"
 #include "generator/PageFile.h"
 #include "generator/SharedForms.h"
@@ -119,6 +120,18 @@ private:
     ColourAttributes m_colours;
 };
 
+// The stored `company profile` row; none without a catalogue or when it cannot be read.
+std::optional<Record> companyProfile(const AppState& state)
+{
+    if (!state.catalogDb)
+        return std::nullopt;
+    try {
+        return companyProfileRow(*state.catalogDb);
+    } catch (const DatabaseError&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 PagePreview::PagePreview(EditorContext context)
@@ -129,17 +142,13 @@ void PagePreview::prepareContext()
 {
     AppState& state = m_context.state;
     loadGenerationContext(state, m_context.ui());
-    if (!state.catalogDb)
+    const std::optional<Record> profile = companyProfile(state);
+    if (!profile)
         return;
-    try {
-        const std::optional<Record> profile = companyProfileRow(*state.catalogDb);
-        if (!profile)
-            return;
-        // Local access, as for a local run; the other target members stay as the last run left them.
-        state.generation.htmlDir = withFinalSeparator(profile->text(QStringLiteral("Local HTML path")));
-        state.generation.imagePrefix
-            = localFileAddress(withFinalSeparator(profile->text(QStringLiteral("Local image path"))));
-    } catch (const DatabaseError&) { }
+    // Local access, as for a local run; the other target members stay as the last run left them.
+    state.generation.htmlDir = withFinalSeparator(profile->text(QStringLiteral("Local HTML path")));
+    state.generation.imagePrefix
+        = localFileAddress(withFinalSeparator(profile->text(QStringLiteral("Local image path"))));
 }
 
 std::optional<QUrl> PagePreview::writeScratchPage(const QString& styleSheet, TokenSource& tokens)
@@ -232,6 +241,26 @@ void PagePreview::previewItem(const QString& itemNumber, const QString& category
         backgroundFolder.remove(QStringLiteral("file:///"));
         ItemPreviewTokens tokens(g, *item, form, backgroundFolder);
         page = writeScratchPage(form.styleSheet, tokens);
+    }
+    showIfWritten(page);
+}
+
+void PagePreview::previewHome()
+{
+    AppState& state = m_context.state;
+    Interaction& ui = m_context.ui();
+    const std::optional<Record> profile = companyProfile(state);
+    if (!profile || profile->text(QStringLiteral("marquee")).isEmpty()) {
+        ui.info(QStringLiteral("No Text has been entered into the DESCRIPTION field!"));
+        return;
+    }
+    std::optional<QUrl> page;
+    {
+        BusyPointer busy(ui);
+        prepareContext();
+        const GenerationContext& g = state.generation;
+        HomeBodyTokens tokens(g, HomeFields {}, state.pageMap, HomeBodyTokens::Use::Preview);
+        page = writeScratchPage(orFallback(g.scheme.homeStyleSheet, g.scheme.categoryStyleSheet), tokens);
     }
     showIfWritten(page);
 }

@@ -26,6 +26,8 @@ public:
     void previewCategory(std::optional<qint64> record, EditorMode mode);
     // The item stored under itemNumber, with the colours and style sheet of the category named categoryName.
     void previewItem(const QString& itemNumber, const QString& categoryName);
+    // The home body page as stored, its description's links taken from the last generation run's page map.
+    void previewHome();
 
 private:
     void prepareContext();

@@ -32,7 +32,7 @@ void SiteWriter::writeLeafCategoryPages(const Category& category)
 void SiteWriter::writeCategoryPages(const Category& c, bool hasSubCategories)
 {
     if (m_pacer.due()) {
-        if (!pagesOnDisk())
+        if (!writesSucceeding())
             return;
         showProgress(QStringLiteral("Creating Sub Category: ") + c.name, c.pointer, m_map.categoryCount());
         if (!running())

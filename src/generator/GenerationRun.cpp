@@ -12,6 +12,8 @@
 #include "text/FileAddress.h"
 #include "text/FileNames.h"
 
+#include <QDir>
+#include <QUrl>
 #include <optional>
 
 namespace {
@@ -30,6 +32,21 @@ bool companyInformationComplete(const GenerationContext& g)
             return false;
     }
     return true;
+}
+
+// A site for the host is still written without these, but its order buttons and pictures would point at the
+// site's own folder; the user hears of it before the run.
+QString wwwPathsWarning(bool noCartPath, bool noImageUrl)
+{
+    QStringList missing;
+    if (noCartPath)
+        missing << QStringLiteral("the Cart Path (the order buttons will point at the site's own folder)");
+    if (noImageUrl)
+        missing << QStringLiteral("the Image URL (the pictures will be looked for at the site's top folder)");
+    if (missing.isEmpty())
+        return {};
+    return QStringLiteral("The Paths page leaves empty ") + missing.join(QStringLiteral(" and "))
+        + QStringLiteral(".\nThe WWW catalog is created all the same.");
 }
 
 } // namespace
@@ -54,6 +71,10 @@ void chooseGenerationTarget(
         g.scriptPath = profile.text(QStringLiteral("script path"));
         g.imagePrefix = g.linkPrefix + profile.text(QStringLiteral("image path"));
         g.htmlDir = withFinalSeparator(profile.text(QStringLiteral("WWW HTML path")));
+        const QString warning = wwwPathsWarning(
+            g.cgirunPath.trimmed().isEmpty(), profile.text(QStringLiteral("image path")).trimmed().isEmpty());
+        if (!warning.isEmpty())
+            ui.info(warning);
     } else {
         g.imagePrefix = localFileAddress(withFinalSeparator(profile.text(QStringLiteral("Local image path"))));
         g.htmlDir = withFinalSeparator(profile.text(QStringLiteral("Local HTML path")));
@@ -177,4 +198,5 @@ void viewLocalCatalog(const AppState& state, Interaction& ui)
     const QString& folder = state.paths.localHtmlPath;
     const QString address = (folder.startsWith(u'/') ? QStringLiteral("FILE://") : QStringLiteral("FILE:///")) + folder;
     ui.info(QStringLiteral("To view, open your browser and insert the following URL: \n") + address + state.startFile);
+    ui.openInBrowser(QUrl::fromLocalFile(QDir(state.programDir).absoluteFilePath(folder + state.startFile)).toString());
 }

@@ -1,98 +1,19 @@
-#include "generator/Description.h"
+#include "generator/HomeBodyTokens.h"
 #include "generator/LoadGenerationContext.h"
 #include "generator/SharedForms.h"
 #include "generator/SiteWriter.h"
 #include "session/AppState.h"
 #include "session/BusyPointer.h"
 #include "session/Interaction.h"
-#include "store/CompanyProfileRow.h"
 #include "store/Tables.h"
 #include "text/TextHelpers.h"
-
-namespace {
-
-// The home page fields that only the home pages read.
-struct HomeFields
-{
-    QString title, metaDesc, metaKey;
-};
-
-HomeFields readHomeFields(Database& db)
-{
-    HomeFields fields;
-    try {
-        if (const std::optional<Record> profile = companyProfileRow(db)) {
-            fields.title = profile->text(QStringLiteral("title"));
-            fields.metaDesc = profile->text(QStringLiteral("metadesc"));
-            fields.metaKey = profile->text(QStringLiteral("metakey"));
-        }
-    } catch (const DatabaseError&) { }
-    return fields;
-}
-
-class HomeBodyTokens : public TokenSource
-{
-public:
-    HomeBodyTokens(const GenerationContext& g, const HomeFields& fields, const PageMap& map)
-        : m_g(g)
-        , m_map(map)
-        , m_company(CompanyTokens::of(g))
-        , m_colours(
-              ColourAttributes::of({g.homePageBkgColor, g.homePageFrgColor, g.homePageLinkColor, g.homePageVlinkColor},
-                  BackSpelling::Upper, g.imagePrefix))
-        , m_fields(fields)
-    { }
-
-    void append(const CompiledStyleSheet::Piece& piece, QByteArray& page) override
-    {
-        if (m_company.append(piece.token, true, page) || m_colours.append(piece.token, page))
-            return;
-        switch (piece.token) {
-        case StyleToken::Image:
-            page += (m_g.imagePrefix + m_g.pageImage).toUtf8();
-            break;
-        case StyleToken::ImageFileName:
-            page += m_g.pageImage.toUtf8();
-            break;
-        case StyleToken::Title:
-            page += orFallback(m_fields.title, m_g.companyName).toUtf8();
-            break;
-        case StyleToken::MetaDesc:
-            page += orFallback(m_fields.metaDesc, m_g.companyName).toUtf8();
-            break;
-        case StyleToken::MetaKey:
-            page += orFallback(m_fields.metaKey, m_g.companyName).toUtf8();
-            break;
-        case StyleToken::Description:
-            writeDescription(m_g.marquee, m_g, m_map, page);
-            break;
-        case StyleToken::CatLink:
-            page += (m_g.linkPrefix + m_map.categoryPageFor(piece.linkName)).toUtf8();
-            break;
-        case StyleToken::ItemLink:
-            page += (m_g.linkPrefix + m_map.itemPageFor(piece.linkName)).toUtf8();
-            break;
-        default:
-            break;
-        }
-    }
-
-private:
-    const GenerationContext& m_g;
-    const PageMap& m_map;
-    CompanyTokens m_company;
-    ColourAttributes m_colours;
-    HomeFields m_fields;
-};
-
-} // namespace
 
 void SiteWriter::writeHomePages()
 {
     BusyPointer busy(m_ui);
     loadGenerationContext(m_state, m_ui);
     const GenerationContext& g = m_state.generation;
-    const HomeFields fields = readHomeFields(*m_state.catalogDb);
+    const HomeFields fields = HomeFields::read(*m_state.catalogDb);
 
     const QString toolbar = QStringLiteral("toolbar.htm");
     const QString home = QStringLiteral("home.htm");

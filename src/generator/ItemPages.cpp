@@ -188,8 +188,8 @@ void SiteWriter::writeItemPages()
         if (!m_map.itemHasPage(item.pointer, item.number))
             return true;
         if (m_pacer.due()) {
-            // What the window reports as done is on disk, and a STOP pressed now keeps exactly that.
-            if (!pagesOnDisk())
+            // A STOP pressed now keeps exactly the pages built so far: flushPages() below waits for them.
+            if (!writesSucceeding())
                 return false;
             showProgress(QStringLiteral("Creating Item: ") + item.name, done, total);
             if (!running())

@@ -96,6 +96,11 @@ bool PendingPage::failed()
     return false;
 }
 
+bool PendingPage::outOfFiles() const
+{
+    return m_errno == EMFILE || m_errno == ENFILE;
+}
+
 QString PendingPage::error() const
 {
     return QString::fromLocal8Bit(std::strerror(m_errno));

@@ -26,6 +26,9 @@ public:
     bool name();
 
     const QString& path() const { return m_path; }
+    qsizetype size() const { return m_bytes.size(); }
+    // The step failed because the process or the system has too many files open.
+    bool outOfFiles() const;
     // The system's reason for the step that failed.
     QString error() const;
 

@@ -79,18 +79,26 @@ bool SiteWriter::expandPage(const QString& styleSheet, const QString& pageName, 
 
 bool SiteWriter::flushPages()
 {
-    return pagesOnDisk(true);
+    if (m_files.finish(true))
+        return true;
+    reportWriteFailure();
+    return false;
 }
 
-bool SiteWriter::pagesOnDisk(bool withFolders)
+bool SiteWriter::writesSucceeding()
 {
-    if (m_files.finish(withFolders))
+    if (!m_files.failed())
         return true;
+    reportWriteFailure();
+    return false;
+}
+
+void SiteWriter::reportWriteFailure()
+{
     if (!m_writeFailureReported) {
         m_writeFailureReported = true;
         const std::optional<PageWriteFailure> failure = m_files.failure();
         m_ui.info(cannotWriteMessage(failure->path, failure->reason));
     }
     m_state.generationRunning = false;
-    return false;
 }

@@ -61,8 +61,10 @@ public:
     bool flushPages();
 
 private:
-    // As flushPages, leaving the folders' names for the writer's end: before each progress report.
-    bool pagesOnDisk(bool withFolders = false);
+    // Without waiting for the disk: false, as flushPages, once a page handed over could not be written. Progress
+    // reports check it; the pages they count reach the disk behind them, and a STOP waits for them in flushPages.
+    bool writesSucceeding();
+    void reportWriteFailure();
     // Hands the page to the writing thread.
     void writePage(const QString& pageName, QByteArray bytes);
     // Expands the style sheet into the page; false, writing nothing, when the style sheet cannot be read.

@@ -210,16 +210,21 @@ void openCatalog(AppState& state, Interaction& ui, const CatalogHooks& hooks)
     const std::optional<QString> chosen = ui.chooseFile(state.programDir, catalogFileFilter);
     if (!chosen || chosen->isEmpty())
         return;
+    useCatalogFile(state, ui, *chosen, hooks, true);
+}
 
+bool useCatalogFile(AppState& state, Interaction& ui, const QString& file, const CatalogHooks& hooks, bool report)
+{
     // The catalogue in use stays until the chosen file has proved to be a catalogue.
     std::unique_ptr<Database> db;
     try {
-        db = openCatalogFile(*chosen);
+        db = openCatalogFile(file);
     } catch (const DatabaseError& error) {
-        ui.info(QStringLiteral("Cannot open the catalog ") + *chosen + QStringLiteral(": ") + error.text());
-        return;
+        if (report)
+            ui.info(QStringLiteral("Cannot open the catalog ") + file + QStringLiteral(": ") + error.text());
+        return false;
     }
-    state.catalogFileName = *chosen;
+    state.catalogFileName = file;
     state.catalogDb = std::move(db);
     callHook(hooks.fillParentLists);
     callHook(hooks.refreshTree);
@@ -241,7 +246,7 @@ void openCatalog(AppState& state, Interaction& ui, const CatalogHooks& hooks)
             ui.info(invalidPathsMessage);
             state.catalogReady = false;
             state.showSettingsPage(PathsPage);
-            return;
+            return true;
         }
     }
     state.paths = stored;
@@ -250,4 +255,5 @@ void openCatalog(AppState& state, Interaction& ui, const CatalogHooks& hooks)
     state.autoRefresh = profile.integer(QStringLiteral("auto refresh"));
     state.catalogReady = true;
     state.showSettingsPage(ItemsCatsPage);
+    return true;
 }

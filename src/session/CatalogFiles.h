@@ -38,5 +38,9 @@ void storeStartingPaths(Database& db, qint64 profileRowid, const CatalogPaths& p
 // that cannot be opened as a catalogue is reported and changes nothing.
 void openCatalog(AppState& state, Interaction& ui, const CatalogHooks& hooks = {});
 
+// What "Open Catalog" does once file is chosen. False, with the catalogue in use unchanged, when file cannot be
+// opened as a catalogue; the user hears why only when report is set.
+bool useCatalogFile(AppState& state, Interaction& ui, const QString& file, const CatalogHooks& hooks, bool report);
+
 // The file choice of "Open Catalog" and "Repair Catalog File": the start folder and the filter.
 inline const QString catalogFileFilter = QStringLiteral("Catalog Files (ct_*.mdb) (ct*.mdb)");

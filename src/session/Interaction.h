@@ -20,4 +20,9 @@ public:
     virtual void busy(bool on) = 0;
     virtual void beep() = 0;
     virtual void pumpEvents() = 0; // let pending window events run
+    enum class Answer { Yes, No, Cancel };
+    // Yes / No / Cancel; where no third button can be offered, the Yes / No question stands in for it.
+    virtual Answer askYesNoCancel(const QString& text) { return ask(text) ? Answer::Yes : Answer::No; }
+    // Hands a page's address to the desktop's browser, where there is one; by default nothing is opened.
+    virtual void openInBrowser(const QString& address) { (void)address; }
 };

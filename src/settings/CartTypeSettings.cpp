@@ -28,15 +28,18 @@ void CartTypeSettings::load(AppState& state, Interaction&)
         if (stored == QString::number(value))
             m_selected = value;
     }
+    m_stored = m_selected;
 }
 
-void CartTypeSettings::update(AppState& state, Interaction& ui)
+bool CartTypeSettings::update(AppState& state, Interaction& ui)
 {
     try {
         saveCompanyProfile(state, {{cartTypeField, QString::number(m_selected)}});
     } catch (const DatabaseError& error) {
         ui.info(changesNotSavedMessage(error.text()));
-        return;
+        return false;
     }
+    m_stored = m_selected;
     ui.info(changesSavedMessage);
+    return true;
 }

@@ -18,7 +18,10 @@ public:
     };
 
     void load(AppState& state, Interaction& ui);
-    void update(AppState& state, Interaction& ui);
+    // Whether the choice was stored.
+    bool update(AppState& state, Interaction& ui);
+    // The option differs from what was loaded or last stored.
+    bool hasChanges() const { return m_selected != m_stored; }
 
     // 1 to 5.
     int selected() const { return m_selected; }
@@ -26,4 +29,5 @@ public:
 
 private:
     int m_selected = 1;
+    int m_stored = 1;
 };

@@ -28,6 +28,8 @@ void CompanyInfoSettings::load(AppState& state, Interaction&)
     m_schemeName.clear();
     m_logoName.clear();
     m_logo = QImage();
+    m_storedTexts = m_texts;
+    m_storedLogoName.clear();
 
     Record row;
     try {
@@ -40,17 +42,19 @@ void CompanyInfoSettings::load(AppState& state, Interaction&)
     state.catalogSchemeName = row.text(schemeField);
     m_schemeName = state.catalogSchemeName;
     m_logoName = row.text(logoField);
+    m_storedTexts = m_texts;
+    m_storedLogoName = m_logoName;
     showLogo(state);
 }
 
-void CompanyInfoSettings::update(AppState& state, Interaction& ui)
+bool CompanyInfoSettings::update(AppState& state, Interaction& ui)
 {
     if (m_texts[startFileBox].isEmpty())
         m_texts[startFileBox] = QStringLiteral("index.htm");
     // The start file is written into the site's folder under this name: a path here would write anywhere.
     if (!isPlainFileName(m_texts[startFileBox])) {
         ui.info(startFileNameProblem(m_texts[startFileBox]) + QStringLiteral("\nThe changes were not saved."));
-        return;
+        return false;
     }
     QVariantMap values;
     for (std::size_t i = 0; i < companyTextBoxes.size(); ++i)
@@ -61,9 +65,12 @@ void CompanyInfoSettings::update(AppState& state, Interaction& ui)
         saveCompanyProfile(state, values);
     } catch (const DatabaseError& error) {
         ui.info(changesNotSavedMessage(error.text()));
-        return;
+        return false;
     }
+    m_storedTexts = m_texts;
+    m_storedLogoName = m_logoName;
     ui.info(changesSavedMessage);
+    return true;
 }
 
 void CompanyInfoSettings::browseLogo(AppState& state, ImageChooser& images)

@@ -46,7 +46,10 @@ public:
     const QStringList& schemeNames() const { return m_schemeNames; }
 
     void load(AppState& state, Interaction& ui);
-    void update(AppState& state, Interaction& ui);
+    // Whether the values were stored.
+    bool update(AppState& state, Interaction& ui);
+    // The boxes or the logo differ from what was loaded or last stored.
+    bool hasChanges() const { return m_texts != m_storedTexts || m_logoName != m_storedLogoName; }
     // "BROWSE": the logo through the "SELECT IMAGE" dialog; the new name reaches the table only with UPDATE.
     void browseLogo(AppState& state, ImageChooser& images);
     // The user picked name in the scheme list.
@@ -66,6 +69,8 @@ private:
     SchemeChooser m_chooser;
     QStringList m_schemeNames;
     std::array<QString, companyTextBoxes.size()> m_texts;
+    std::array<QString, companyTextBoxes.size()> m_storedTexts;
+    QString m_storedLogoName;
     QString m_schemeName;
     QString m_logoName;
     QImage m_logo;

@@ -53,7 +53,22 @@ void PathsSettings::load(AppState& state, Interaction&)
     } catch (const DatabaseError&) { }
 }
 
-void PathsSettings::update(AppState& state, Interaction& ui)
+bool PathsSettings::hasChanges(const AppState& state)
+{
+    AppState stored;
+    try {
+        putRowIntoBoxes(stored, readCompanyProfile(state));
+    } catch (const DatabaseError&) {
+        return false;
+    }
+    for (const PathBox& box : pathBoxes) {
+        if (state.paths.*box.member != stored.paths.*box.member)
+            return true;
+    }
+    return false;
+}
+
+bool PathsSettings::update(AppState& state, Interaction& ui)
 {
     addFinalSeparators(state.paths);
     QVariantMap values;
@@ -69,14 +84,15 @@ void PathsSettings::update(AppState& state, Interaction& ui)
             state.catalogReady = true;
         else
             pathsInvalid(state, ui);
-        return;
+        return false;
     }
     if (!foldersExist(state)) {
         pathsInvalid(state, ui);
-        return;
+        return false;
     }
     ui.info(changesSavedMessage);
     state.catalogReady = true;
+    return true;
 }
 
 void PathsSettings::pathsInvalid(AppState& state, Interaction& ui)

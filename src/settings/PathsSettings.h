@@ -39,7 +39,10 @@ public:
     std::function<void()> hideStopButton;
 
     void load(AppState& state, Interaction& ui);
-    void update(AppState& state, Interaction& ui);
+    // Whether the paths were stored and their folders found.
+    bool update(AppState& state, Interaction& ui);
+    // The boxes differ from the stored paths (the boxes are shared: whoever typed into them, the row tells).
+    static bool hasChanges(const AppState& state);
 
     static QString box(const AppState& state, int index) { return state.paths.*pathBoxes[index].member; }
     static void setBox(AppState& state, int index, const QString& text) { state.paths.*pathBoxes[index].member = text; }

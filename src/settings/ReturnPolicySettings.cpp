@@ -7,6 +7,16 @@
 
 namespace {
 const QString policyField = QStringLiteral("return policy");
+
+QString withPlainLineEnds(QString text)
+{
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+}
+} // namespace
+
+bool ReturnPolicySettings::hasChanges() const
+{
+    return withPlainLineEnds(m_text) != withPlainLineEnds(m_stored);
 }
 
 void ReturnPolicySettings::load(AppState& state, Interaction&)
@@ -15,15 +25,18 @@ void ReturnPolicySettings::load(AppState& state, Interaction&)
     try {
         m_text = readCompanyProfile(state).text(policyField);
     } catch (const DatabaseError&) { }
+    m_stored = m_text;
 }
 
-void ReturnPolicySettings::update(AppState& state, Interaction& ui)
+bool ReturnPolicySettings::update(AppState& state, Interaction& ui)
 {
     try {
         saveCompanyProfile(state, {{policyField, m_text}});
     } catch (const DatabaseError& error) {
         ui.info(changesNotSavedMessage(error.text()));
-        return;
+        return false;
     }
+    m_stored = m_text;
     ui.info(changesSavedMessage);
+    return true;
 }

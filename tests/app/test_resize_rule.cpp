@@ -20,7 +20,7 @@ TEST(ResizeRule, SnapsEachSideToItsMinimumOnItsOwn)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.window.width() << "x" << c.window.height());
-        const ResizeLayout out = resizeLayout({c.window, 1.0, ItemsCatsPage, {}});
+        const ResizeLayout out = resizeLayout({c.window, 1.0, ItemsCatsPage});
         EXPECT_EQ(out.window, c.expected);
         EXPECT_EQ(out.windowSnapped, c.snapped);
     }
@@ -28,46 +28,29 @@ TEST(ResizeRule, SnapsEachSideToItsMinimumOnItsOwn)
 
 TEST(ResizeRule, LaysOutTheTabsFromTheSnappedWindow)
 {
-    const ResizeLayout out = resizeLayout({{4000, 3000}, 0.5, ItemsCatsPage, {}});
+    const ResizeLayout out = resizeLayout({{4000, 3000}, 0.5, ItemsCatsPage});
     EXPECT_EQ(out.tabArea, QSize(4806, 6540 - 1550));
 }
 
 TEST(ResizeRule, ItemsCatsPageSizesTheTreeAndPlacesTheStopButton)
 {
-    const ResizeLayout out = resizeLayout({{12000, 9000}, 0.98, ItemsCatsPage, {}});
+    const ResizeLayout out = resizeLayout({{12000, 9000}, 0.98, ItemsCatsPage});
     EXPECT_EQ(out.tabArea, QSize(11760, 7450));
     ASSERT_TRUE(out.tree);
     EXPECT_EQ(*out.tree, QSize(11560, 6790));
     ASSERT_TRUE(out.stopButton);
     EXPECT_EQ(*out.stopButton, QPoint(11560 / 2 - 300, 6790 / 2));
-    EXPECT_FALSE(out.panel);
 }
 
-TEST(ResizeRule, CentresThePanelOfTheSettingsPages)
+TEST(ResizeRule, SettingsPagesAreLeftToTheirOwnLayouts)
 {
-    for (int page : {CompanyInformationPage, ShippingPage, CreditCardsPage, ReturnPolicyPage, OrderFieldsPage,
-             PathsPage, TaxesPage}) {
+    for (int page = CompanyInformationPage; page <= CartTypePage; ++page) {
         SCOPED_TRACE(page);
-        const ResizeLayout out = resizeLayout({{12000, 9000}, 1.0, page, {6000, 4000}});
-        ASSERT_TRUE(out.panel);
-        EXPECT_EQ(*out.panel, QPoint((12000 - 6000) / 2, (7450 + 200 - 4000) / 2));
+        const ResizeLayout out = resizeLayout({{12000, 9000}, 1.0, page});
+        EXPECT_EQ(out.tabArea, QSize(12000, 7450));
         EXPECT_FALSE(out.tree);
         EXPECT_FALSE(out.stopButton);
     }
-}
-
-TEST(ResizeRule, CartTypePageKeepsItsControlsWhereTheyAre)
-{
-    const ResizeLayout out = resizeLayout({{12000, 9000}, 1.0, CartTypePage, {6000, 4000}});
-    EXPECT_FALSE(out.panel);
-    EXPECT_FALSE(out.tree);
-}
-
-TEST(ResizeRule, PanelWiderThanTheTabsGoesLeftOfTheirEdge)
-{
-    const ResizeLayout out = resizeLayout({{9612, 6540}, 1.0, PathsPage, {10612, 4000}});
-    ASSERT_TRUE(out.panel);
-    EXPECT_EQ(out.panel->x(), -500);
 }
 
 TEST(ResizeRule, TheMinimumInPixelsNeverFallsBelowTheMinimumInTwips)

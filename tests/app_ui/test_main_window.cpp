@@ -18,6 +18,8 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QTreeView>
@@ -100,7 +102,7 @@ void describe(const QString& path, const std::vector<MenuEntry>& entries, QStrin
 
 TEST_F(MainWindowTest, ShowsTheTitleAndTheNineSettingsTabsInOrder)
 {
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("VENDRA! beta v.999"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("VENDRA")) << "no catalogue in use";
     const QStringList expected {QStringLiteral("Items/Cats"), QStringLiteral("Company Information"),
         QStringLiteral("Shipping"), QStringLiteral("Credit Cards"), QStringLiteral("Return Policy"),
         QStringLiteral("Order Fields"), QStringLiteral("Paths"), QStringLiteral("Taxes"), QStringLiteral("Cart Type")};
@@ -264,20 +266,75 @@ TEST_F(MainWindowTest, TabsAndTreeFollowTheWindow)
     }
 }
 
-TEST_F(MainWindowTest, SettingsPanelIsCentredInTheTabs)
+TEST_F(MainWindowTest, SettingsPanelsFillThePageFromItsTopLeftAndScroll)
 {
     auto* panel = new QWidget;
-    panel->setFixedSize(300, 200);
+    panel->setMinimumSize(900, 700);
     window->setSettingsPageWidget(CompanyInformationPage, panel);
     window->show();
     window->showSettingsPage(CompanyInformationPage);
-    window->resize(1000, 700);
-    QCoreApplication::processEvents();
+    for (const QSize size : {QSize(1280, 800), QSize(641, 436)}) {
+        window->resize(size);
+        QCoreApplication::processEvents();
+        auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("settingsScroll%1").arg(CompanyInformationPage));
+        ASSERT_TRUE(scroll);
+        EXPECT_TRUE(scroll->isAncestorOf(panel));
+        EXPECT_EQ(scroll->size(), window->settingsTabs()->currentWidget()->size());
+        // Wider than the room: the panel stretches no further and the bars let the user reach the rest.
+        EXPECT_EQ(scroll->verticalScrollBar()->maximum() > 0, panel->height() > scroll->viewport()->height());
+        EXPECT_GE(panel->width(), 900);
+        EXPECT_LT(panel->mapTo(scroll->viewport(), QPoint()).x(), 20);
+        EXPECT_LT(panel->mapTo(scroll->viewport(), QPoint()).y(), 20);
+    }
+    EXPECT_GT(window->findChild<QScrollArea*>(QStringLiteral("settingsScroll1"))->horizontalScrollBar()->maximum(), 0);
+}
 
-    const QSize tabs = window->settingsTabs()->size();
-    const QPoint place = panel->mapTo(window->settingsTabs(), QPoint());
-    EXPECT_NEAR(place.x(), (tabs.width() - 300) / 2.0, 1.0);
-    EXPECT_NEAR(place.y(), (Twips::fromPixels(tabs.height()) + 200 - Twips::fromPixels(200)) / 2.0 / 15, 1.0);
+TEST_F(MainWindowTest, ANewCommandClearsTheStatusTextOfTheLastOne)
+{
+    window->setCommand(QStringLiteral("refused"), [] {});
+    window->setCommand(QStringLiteral("reports"), [this] { window->setStatusText(QStringLiteral("Aborted!")); });
+    window->setStatusText(QStringLiteral("Site Created!"));
+    window->runCommand(QStringLiteral("refused"));
+    EXPECT_EQ(window->statusText(), QString());
+    window->runCommand(QStringLiteral("reports"));
+    EXPECT_EQ(window->statusText(), QStringLiteral("Aborted!"));
+
+    // A button refused before its command runs (the paths are invalid) clears it too.
+    state.catalogFileName = QStringLiteral("ct_other.mdb");
+    state.catalogReady = false;
+    window->setStatusText(QStringLiteral("ct_demo.mdb repaired"));
+    window->clickToolbarButton(QStringLiteral("create"));
+    EXPECT_EQ(
+        ui.messages(), QStringList {QStringLiteral("info: The paths for this project are invalid, Please correct!")});
+    EXPECT_EQ(window->statusText(), QString());
+}
+
+TEST_F(MainWindowTest, CommandsThatReplaceTheCatalogueWaitForTheLeaveCheck)
+{
+    recordCommands();
+    bool mayLeave = false;
+    int asked = 0;
+    window->setLeaveCheck([&] {
+        ++asked;
+        return mayLeave;
+    });
+    for (const QString& id : {CommandId::newCatalog, CommandId::openCatalog, CommandId::refreshTree})
+        window->runCommand(id);
+    EXPECT_EQ(ran, QStringList {CommandId::refreshTree});
+    EXPECT_EQ(asked, 2);
+    mayLeave = true;
+    window->runCommand(CommandId::openCatalog);
+    EXPECT_EQ(ran.last(), CommandId::openCatalog);
+
+    // A command that put another catalogue in use renames the window and reports it.
+    int changed = 0;
+    window->setCatalogChanged([&] { ++changed; });
+    window->setCommand(CommandId::openCatalog, [this] { state.catalogFileName = QStringLiteral("/shops/ct_new.mdb"); });
+    window->runCommand(CommandId::openCatalog);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("VENDRA \u2014 ct_new.mdb"));
+    EXPECT_EQ(changed, 1);
+    window->runCommand(CommandId::openCatalog); // the same one again
+    EXPECT_EQ(changed, 1);
 }
 
 TEST_F(MainWindowTest, StatusPanelAndProgressBar)

@@ -72,6 +72,39 @@ TEST_F(WindowInteractionTest, AskAnswersWithTheButtonPressed)
     EXPECT_FALSE(ui.ask(QStringLiteral("Are You Sure ?")));
 }
 
+TEST_F(WindowInteractionTest, ThreeWayQuestionAnswersWithTheButtonPressed)
+{
+    const std::pair<QMessageBox::StandardButton, Interaction::Answer> cases[] = {
+        {QMessageBox::Yes, Interaction::Answer::Yes},
+        {QMessageBox::No, Interaction::Answer::No},
+        {QMessageBox::Cancel, Interaction::Answer::Cancel},
+    };
+    for (const auto& [button, answer] : cases) {
+        SeenBox seen;
+        pressInNextBox(seen, button);
+        EXPECT_EQ(ui.askYesNoCancel(QStringLiteral("Save the changes to Paths?")), answer) << int(button);
+        EXPECT_EQ(seen.text, QStringLiteral("Save the changes to Paths?"));
+        EXPECT_EQ(seen.icon, QMessageBox::Question);
+    }
+    // Escape (closing the box) keeps the user where they were.
+    answerNextModal([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->reject(); });
+    EXPECT_EQ(ui.askYesNoCancel(QStringLiteral("Save the changes to Paths?")), Interaction::Answer::Cancel);
+}
+
+TEST_F(WindowInteractionTest, BrowserGetsTheAddressThroughTheReplaceableOpener)
+{
+    auto* own = dynamic_cast<WindowInteraction*>(&ui);
+    ASSERT_NE(own, nullptr);
+    QList<QUrl> opened;
+    own->openUrl = [&opened](const QUrl& url) { opened << url; };
+    ui.openInBrowser(QStringLiteral("file:///home/shop/demo/html_loc/index.htm"));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].toLocalFile(), QStringLiteral("/home/shop/demo/html_loc/index.htm"));
+
+    own->openUrl = nullptr; // no browser: nothing happens
+    ui.openInBrowser(QStringLiteral("file:///x/index.htm"));
+}
+
 TEST_F(WindowInteractionTest, PromptReturnsTheTextOrNothingOnCancel)
 {
     QLineEdit::EchoMode echo = QLineEdit::Normal;

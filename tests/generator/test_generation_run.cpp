@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QUrl>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -119,6 +120,43 @@ TEST_F(GenerationRunTest, WwwTargetTakesTheHostAddresses)
     EXPECT_EQ(state.generation.scriptPath, QStringLiteral("scripts/"));
     EXPECT_TRUE(written(wwwDir).contains(QStringLiteral("toolbar.htm")));
     EXPECT_TRUE(written(localDir).isEmpty());
+}
+
+TEST_F(GenerationRunTest, WwwTargetWarnsOfAnEmptyCartPathOrImageUrlAndGoesOn)
+{
+    struct Case
+    {
+        const char* cart;
+        const char* images;
+        QStringList named; // parts of the warning; none: no warning
+    };
+    const Case cases[] = {
+        {"http://host/cgi-bin/", "images/", {}},
+        {"", "images/", {QStringLiteral("the Cart Path")}},
+        {"http://host/cgi-bin/", " ", {QStringLiteral("the Image URL")}},
+        {"", "", {QStringLiteral("the Cart Path"), QStringLiteral(" and the Image URL")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cart) + " / " + c.images);
+        setProfile(QStringLiteral("cgirun path"), QString::fromLatin1(c.cart));
+        setProfile(QStringLiteral("image path"), QString::fromLatin1(c.images));
+        ui.log.clear();
+        GenerationChoices choices;
+        choices.target = GenerationTarget::Www;
+        EXPECT_EQ(run(choices), GenerationOutcome::Created);
+        const QStringList warnings = ui.messages().filter(QStringLiteral("The Paths page leaves empty"));
+        if (c.named.isEmpty()) {
+            EXPECT_TRUE(warnings.isEmpty()) << qPrintable(warnings.join(u'|'));
+            continue;
+        }
+        ASSERT_EQ(warnings.size(), 1);
+        for (const QString& part : c.named)
+            EXPECT_TRUE(warnings[0].contains(part)) << qPrintable(warnings[0]);
+    }
+    // A local run needs neither.
+    ui.log.clear();
+    EXPECT_EQ(run(), GenerationOutcome::Created);
+    EXPECT_TRUE(ui.messages().filter(QStringLiteral("The Paths page leaves empty")).isEmpty());
 }
 
 TEST_F(GenerationRunTest, MissingCompanyInformationRefusesBeforeAnyPointerChanges)
@@ -382,10 +420,15 @@ TEST_F(GenerationRunTest, ViewLocalCatalogNamesTheEntryPage)
         QStringList {QStringLiteral("info: To view, open your browser and insert the following "
                                     "URL: \nFILE://")
             + localDir + QStringLiteral("index.htm")});
+    // The same page goes to the browser as a proper file address.
+    EXPECT_EQ(ui.log.filter(QStringLiteral("browser: ")),
+        QStringList {
+            QStringLiteral("browser: ") + QUrl::fromLocalFile(localDir + QStringLiteral("index.htm")).toString()});
     ui.log.clear();
     state.catalogFileName.clear();
     viewLocalCatalog(state, ui);
     EXPECT_EQ(ui.messages(), QStringList {QStringLiteral("info: No catalog selected!")});
+    EXPECT_TRUE(ui.log.filter(QStringLiteral("browser: ")).isEmpty());
 }
 
 } // namespace

@@ -96,27 +96,31 @@ TEST_F(ItemPagesTest, ItemsWithoutAPageAreSkipped)
     EXPECT_TRUE(state.generationRunning);
 }
 
-// Presses STOP at the second pause for window events.
+// Presses STOP at the second pause for window events, when the window shows `reported` pages done.
 class StopPressingInteraction : public ScriptedInteraction
 {
 public:
-    explicit StopPressingInteraction(AppState& state, const QString& htmlDir)
+    explicit StopPressingInteraction(AppState& state)
         : m_state(state)
-        , m_htmlDir(htmlDir)
     { }
+    void progress(int done, int total) override
+    {
+        ScriptedInteraction::progress(done, total);
+        reported = done;
+    }
     void pumpEvents() override
     {
         if (++pumps == 2) {
             m_state.generationRunning = false;
-            pagesAtStop = int(QDir(m_htmlDir).entryList(QDir::Files).size());
+            pagesAtStop = reported;
         }
     }
     int pumps = 0;
+    int reported = -1;
     int pagesAtStop = -1;
 
 private:
     AppState& m_state;
-    QString m_htmlDir;
 };
 
 TEST_F(ItemPagesTest, StopKeepsThePagesWrittenSoFarAndWritesNoMore)
@@ -126,7 +130,7 @@ TEST_F(ItemPagesTest, StopKeepsThePagesWrittenSoFarAndWritesNoMore)
             addItem(QStringLiteral("N%1").arg(i), QStringLiteral("Tools"));
     });
     loadAndMap();
-    StopPressingInteraction stopper(state, state.generation.htmlDir);
+    StopPressingInteraction stopper(state);
     SiteWriter writer(state, stopper, map);
     writer.writeItemPages();
     writer.writeCategoryPages();
@@ -135,6 +139,7 @@ TEST_F(ItemPagesTest, StopKeepsThePagesWrittenSoFarAndWritesNoMore)
     ASSERT_EQ(stopper.pumps, 2);
     EXPECT_GT(stopper.pagesAtStop, 0);
     EXPECT_LE(stopper.pagesAtStop, 50);
+    // The pages built before the STOP reach the disk, even when the writer had not caught up with them yet.
     EXPECT_EQ(writtenFiles().size(), stopper.pagesAtStop);
     EXPECT_FALSE(exists(QStringLiteral("sub0.htm")));
 }

@@ -1,6 +1,8 @@
 #include "session/AppState.h"
+#include "session/CatalogFiles.h"
 #include "session/CatalogGuard.h"
 #include "session/FirstRun.h"
+#include "session/LastCatalog.h"
 #include "session/ProgramDirectory.h"
 #include "session/Startup.h"
 #include "store/Tables.h"
@@ -124,6 +126,53 @@ TEST(Startup, WithoutInstallListNoCatalogueIsInUse)
         s.ui.log.clear();
         EXPECT_FALSE(catalogGuard(s.state, s.ui, message));
         EXPECT_EQ(s.ui.log, QStringList {QStringLiteral("info: ") + message});
+    }
+}
+
+TEST(LastCatalog, TheNextStartReopensTheCatalogueLastInUseWhileItStillOpens)
+{
+    TestHome home;
+    const QString demo = home.file(QStringLiteral("ct_demo.mdb"));
+    {
+        Started first;
+        start(home, first);
+        ASSERT_EQ(first.state.catalogFileName, QStringLiteral("ct_demo.mdb"));
+        const QByteArray catalogue = readFile(demo);
+        rememberCatalog(first.state);
+        EXPECT_EQ(readFile(demo), catalogue) << "the note is kept beside the catalogue, not in it";
+    }
+    EXPECT_EQ(readFile(home.file(lastCatalogFileName)), demo.toUtf8() + "\r\n");
+
+    const QString junk = home.file(QStringLiteral("ct_junk.mdb"));
+    writeFile(junk, "no database");
+    struct Case
+    {
+        const char* name;
+        QByteArray note; // empty: no note at all
+        bool opens;
+    };
+    const Case cases[] = {
+        {"the demo", demo.toUtf8() + "\r\n", true},
+        {"no note", {}, false},
+        {"a catalogue that has gone", home.file(QStringLiteral("ct_gone.mdb")).toUtf8(), false},
+        {"a file that is no catalogue", junk.toUtf8(), false},
+        {"a folder", home.path().toUtf8(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(home.file(lastCatalogFileName));
+        if (!c.note.isEmpty())
+            writeFile(home.file(lastCatalogFileName), c.note);
+        Started s;
+        start(home, s);
+        ASSERT_TRUE(s.state.catalogFileName.isEmpty());
+        s.ui.log.clear();
+        EXPECT_EQ(reopenLastCatalog(s.state, s.ui, {}), c.opens);
+        EXPECT_TRUE(s.ui.messages().isEmpty()) << qPrintable(s.ui.messages().join(u'|'));
+        EXPECT_EQ(s.state.catalogFileName, c.opens ? demo : QString());
+        EXPECT_EQ(bool(s.state.catalogDb), c.opens);
+        EXPECT_EQ(s.state.catalogReady, c.opens);
+        EXPECT_EQ(s.state.paths.localHtmlPath, c.opens ? home.path() + QStringLiteral("demo/html_loc/") : QString());
     }
 }
 

@@ -18,6 +18,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -237,6 +239,127 @@ TEST_F(SettingsPagesTest, OpenedPathsReachThePathsBoxes)
     showCatalogPaths(*window);
     EXPECT_EQ(
         page(PathsPage)->findChild<QLineEdit*>(QStringLiteral("FTP Url"))->text(), QStringLiteral("ftp.example.com"));
+}
+
+TEST_F(SettingsPagesTest, SwitchingTabsAsksAboutTypedChangesOnlyWhenThereAreSome)
+{
+    struct Case
+    {
+        const char* name;
+        bool typed;
+        Interaction::Answer answer;
+        int pageAfter;
+        const char* stored; // the company name in the catalogue afterwards
+        const char* shownBack; // what the box holds when the page is shown again
+    };
+    const char* original = "Juniper Lane Home Goods";
+    const char* typedName = "Juniper Lane Home Goods Ltd";
+    const Case cases[] = {
+        {"nothing typed", false, Interaction::Answer::Cancel, ShippingPage, original, original},
+        {"Yes", true, Interaction::Answer::Yes, ShippingPage, typedName, typedName},
+        {"No", true, Interaction::Answer::No, ShippingPage, original, original},
+        {"Cancel", true, Interaction::Answer::Cancel, CompanyInformationPage, original, typedName},
+    };
+    openDemoCatalogue();
+    makeWindow();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state.catalogDb->run(
+            QStringLiteral("UPDATE \"company profile\" SET \"company name\" = ?"), {QString::fromLatin1(original)});
+        tabs()->setCurrentIndex(ItemsCatsPage);
+        tabs()->setCurrentIndex(CompanyInformationPage);
+        auto* name = page(CompanyInformationPage)->findChild<QLineEdit*>(QStringLiteral("company name"));
+        ASSERT_EQ(name->text(), QString::fromLatin1(original));
+        if (c.typed)
+            typeInto(name, QStringLiteral(" Ltd"));
+        ui.log.clear();
+        ui.threeWayAnswers.enqueue(c.answer);
+
+        tabs()->setCurrentIndex(ShippingPage);
+        const QString question = QStringLiteral("ask3: Save the changes to Company Information?");
+        if (c.typed)
+            EXPECT_EQ(ui.messages().value(0), question);
+        else
+            EXPECT_TRUE(ui.messages().isEmpty()) << qPrintable(ui.messages().join(u'|'));
+        ui.threeWayAnswers.clear();
+        EXPECT_EQ(tabs()->currentIndex(), c.pageAfter);
+        EXPECT_EQ(profile().text(QStringLiteral("company name")), QString::fromLatin1(c.stored));
+        if (c.pageAfter != CompanyInformationPage) {
+            ui.log.clear();
+            tabs()->setCurrentIndex(CompanyInformationPage);
+        }
+        EXPECT_EQ(name->text(), QString::fromLatin1(c.shownBack));
+    }
+}
+
+// At the window's smallest size every control of every page can still be brought into view.
+TEST_F(SettingsPagesTest, EveryControlIsReachableAtTheSmallestWindowSize)
+{
+    openDemoCatalogue();
+    makeWindow();
+    window->show();
+    window->resize(300, 200); // snaps to the minimum
+    QCoreApplication::processEvents();
+    for (int index = CompanyInformationPage; index < MainWindow::pageCount; ++index) {
+        SCOPED_TRACE(tabs()->tabText(index).toStdString());
+        tabs()->setCurrentIndex(index);
+        ASSERT_EQ(tabs()->currentIndex(), index);
+        QCoreApplication::processEvents();
+        auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("settingsScroll%1").arg(index));
+        ASSERT_TRUE(scroll);
+        const QRect viewport = scroll->viewport()->rect();
+        ASSERT_GT(viewport.width(), 0);
+        ASSERT_GT(viewport.height(), 0);
+        int checked = 0;
+        for (QWidget* control : page(index)->findChildren<QWidget*>()) {
+            if (!control->isVisibleTo(page(index)) || !(control->focusPolicy() & Qt::TabFocus))
+                continue;
+            // Scrolled as far as needed to show the whole control, or its top-left part when it is larger than the
+            // view; the bars stop at their ends if the page gives them too little room.
+            const QRect inContent(control->mapTo(scroll->widget(), QPoint()), control->size());
+            const auto reach
+                = [](int start, int end, int room) { return std::max(0, std::min(start, end + 1 - room)); };
+            scroll->horizontalScrollBar()->setValue(reach(inContent.left(), inContent.right(), viewport.width()));
+            scroll->verticalScrollBar()->setValue(reach(inContent.top(), inContent.bottom(), viewport.height()));
+            QCoreApplication::processEvents();
+            const QRect shown(control->mapTo(scroll->viewport(), QPoint()), control->size());
+            // A control larger than the view fills it; any other shows whole.
+            EXPECT_EQ((viewport & shown).size(), shown.size().boundedTo(viewport.size()))
+                << control->metaObject()->className() << " " << control->objectName().toStdString() << " at "
+                << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height() << " in "
+                << viewport.width() << "x" << viewport.height();
+            ++checked;
+        }
+        EXPECT_GT(checked, 0);
+    }
+}
+
+// The pages start at the same top-left place, and their boxes show what they usually hold.
+TEST_F(SettingsPagesTest, PagesSitTopLeftAndTheirBoxesShowTheirValuesWhole)
+{
+    openDemoCatalogue();
+    makeWindow();
+    window->show();
+    for (const QSize size : {QSize(1280, 800), QSize(641, 436)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        window->resize(size);
+        QCoreApplication::processEvents();
+        std::optional<QPoint> corner;
+        for (int index = CompanyInformationPage; index < MainWindow::pageCount; ++index) {
+            tabs()->setCurrentIndex(index);
+            QCoreApplication::processEvents();
+            const QPoint place = page(index)->mapTo(tabs()->currentWidget(), QPoint());
+            if (!corner)
+                corner = place;
+            EXPECT_EQ(place, *corner) << tabs()->tabText(index).toStdString();
+        }
+        tabs()->setCurrentIndex(CompanyInformationPage);
+        QCoreApplication::processEvents();
+        for (QLineEdit* box : page(CompanyInformationPage)->findChildren<QLineEdit*>()) {
+            const int needed = box->fontMetrics().horizontalAdvance(box->text());
+            EXPECT_LT(needed, box->contentsRect().width() - 4) << box->objectName().toStdString();
+        }
+    }
 }
 
 } // namespace

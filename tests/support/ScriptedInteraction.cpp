@@ -6,7 +6,7 @@ QStringList ScriptedInteraction::messages() const
     QStringList out;
     for (const QString& line : log) {
         if (line.startsWith(QLatin1String("info: ")) || line.startsWith(QLatin1String("plain: "))
-            || line.startsWith(QLatin1String("ask: ")))
+            || line.startsWith(QLatin1String("ask: ")) || line.startsWith(QLatin1String("ask3: ")))
             out << line;
     }
     return out;
@@ -73,4 +73,15 @@ void ScriptedInteraction::recordPageSwitches(AppState& state)
         if (previous)
             previous(page);
     };
+}
+
+Interaction::Answer ScriptedInteraction::askYesNoCancel(const QString& text)
+{
+    log << QStringLiteral("ask3: ") + text;
+    return threeWayAnswers.isEmpty() ? Answer::Cancel : threeWayAnswers.dequeue();
+}
+
+void ScriptedInteraction::openInBrowser(const QString& address)
+{
+    log << QStringLiteral("browser: ") + address;
 }

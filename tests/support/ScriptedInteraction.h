@@ -8,13 +8,14 @@
 
 struct AppState;
 
-// Records every call as one line of `log` ("info: TEXT", "ask: TEXT", ...) and answers questions,
-// prompts and file choices from queues; an empty queue answers No / cancel.
+// Records every call as one line of `log` ("info: TEXT", "ask: TEXT", "ask3: TEXT", "browser: ADDRESS", ...) and
+// answers questions, prompts and file choices from queues; an empty queue answers No / cancel.
 class ScriptedInteraction : public Interaction
 {
 public:
     QStringList log;
     QQueue<bool> answers;
+    QQueue<Answer> threeWayAnswers; // an empty queue answers Cancel
     QQueue<std::optional<QString>> promptAnswers;
     QQueue<std::optional<QString>> fileAnswers;
     int busyDepth = 0;
@@ -35,6 +36,8 @@ public:
     void busy(bool on) override;
     void beep() override;
     void pumpEvents() override;
+    Answer askYesNoCancel(const QString& text) override;
+    void openInBrowser(const QString& address) override;
 
     // Records the session's switches of the settings tabs as "page: N" lines, in order with the messages, and passes
     // them on to the hook set before (a window's tabs).

@@ -2,58 +2,22 @@
 
 #include "app/CommandTable.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/WindowContext.h"
 #include "editor/CatalogEditor.h"
 #include "editor/ui/CatalogTreeView.h"
 #include "editor/ui/CategoryDialog.h"
 #include "editor/ui/ItemDialog.h"
 #include "editor/ui/PreviewWindow.h"
-#include "images/ImageChooser.h"
+#include "editor/ui/TreeRefreshDialog.h"
 #include "session/AppState.h"
 #include "session/SettingsPage.h"
 
 #include <QPointer>
 
-namespace {
-
-// The window's picture chooser, asked for anew at each use: the window may put another one in its place.
-class WindowImageChooser : public ImageChooser
-{
-public:
-    explicit WindowImageChooser(MainWindow& window)
-        : m_window(window)
-    { }
-    QString selectImage(const QString& currentName) override
-    {
-        return m_window.imageChooser().selectImage(currentName);
-    }
-
-private:
-    MainWindow& m_window;
-};
-
-// Owns the editor's logic for the window's lifetime.
-class EditorOwner : public QObject
-{
-public:
-    EditorOwner(MainWindow& window, AppState& state, ColorChooser& colors)
-        : QObject(&window)
-        , m_images(window)
-        , editor(EditorContext {state, [&window]() -> Interaction& { return window.interaction(); }}, m_images, colors)
-    { }
-
-private:
-    WindowImageChooser m_images;
-
-public:
-    CatalogEditor editor;
-};
-
-} // namespace
-
 CatalogEditor& installCatalogEditor(MainWindow& window, AppState& state, ColorChooser& colors)
 {
-    auto* owner = new EditorOwner(window, state, colors);
-    CatalogEditor& editor = owner->editor;
+    auto* owner = new WindowOwned<CatalogEditor>(window, state, colors);
+    CatalogEditor& editor = owner->logic;
 
     window.setSettingsPageWidget(ItemsCatsPage, new CatalogTreeView(editor.tree(), editor.commands()));
 
@@ -74,6 +38,12 @@ CatalogEditor& installCatalogEditor(MainWindow& window, AppState& state, ColorCh
             preview = new PreviewWindow(&window);
         preview->showPage(page);
     };
+
+    auto* treeRefreshDialog = new TreeRefreshDialog(editor.treeRefresh(), &window);
+    editor.treeRefresh().hooks.hide = [treeRefreshDialog] { treeRefreshDialog->done(QDialog::Accepted); };
+    editor.commands().hooks.openTreeRefresh = [treeRefreshDialog] { treeRefreshDialog->run(); };
+    window.setCommand(CommandId::search, [&editor] { editor.search().search(); });
+    window.setCommand(CommandId::searchNext, [&editor] { editor.search().searchNext(); });
 
     TreeCommands& commands = editor.commands();
     const auto command = [&window, &commands](const QString& id, void (TreeCommands::*run)()) {

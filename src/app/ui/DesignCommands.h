@@ -1,6 +1,9 @@
 #pragma once
 
+class CatalogEditor;
+class ColorChooser;
 class ColorChooserDialog;
+class HomePageEditor;
 class ImageChooser;
 class MainWindow;
 class SchemeEditorDialog;
@@ -16,3 +19,7 @@ struct DesignWindows
 // "Modify Schemes" (Tools menu) with the "SCHEMES INFO" dialog, and the colour chooser. images is the picture
 // dialog behind the chooser's BROWSE; null until there is one.
 DesignWindows installDesignCommands(MainWindow& window, AppState& state, ImageChooser* images);
+
+// The "HOME PAGE INFO" dialog, opened from the tree's home row; its preview goes through the editor's "Preview
+// Page" window and leaving it refills the scheme list.
+HomePageEditor& installHomePageEditor(MainWindow& window, AppState& state, CatalogEditor& editor, ColorChooser& colors);

@@ -17,17 +17,20 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -55,7 +58,7 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
     , m_helpFile(helpFilePath(state.programDir))
 {
     setObjectName(QStringLiteral("mainWindow"));
-    setWindowTitle(QStringLiteral("VENDRA! beta v.999"));
+    showCatalogInTitle();
     setMinimumSize(Twips::toPixelsAtLeast(Twips::minWindowWidth), Twips::toPixelsAtLeast(Twips::minWindowHeight));
     resize(800, 600);
 
@@ -130,6 +133,16 @@ void MainWindow::buildTabs()
         m_pages[page] = new QWidget;
         m_pages[page]->setObjectName(QStringLiteral("settingsPage%1").arg(page));
         m_tabs->addTab(m_pages[page], QString::fromLatin1(settingsPageCaptions[page]));
+        if (page == ItemsCatsPage)
+            continue;
+        // Every settings page sits top-left and scrolls where the window is too small for it.
+        auto* scroll = new QScrollArea(m_pages[page]);
+        scroll->setObjectName(QStringLiteral("settingsScroll%1").arg(page));
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        auto* layout = new QVBoxLayout(m_pages[page]);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(scroll);
     }
     // The tabs keep the share of the window's width they have now.
     m_tabs->setGeometry(tabMargin, tabMargin, width() - 2 * tabMargin, height() - 2 * tabMargin);
@@ -154,6 +167,13 @@ void MainWindow::runCommand(const QString& id)
     const auto found = m_commands.constFind(id);
     if (found == m_commands.constEnd() || !*found)
         return;
+    // "Site Created!" or a note about another catalogue would otherwise stand beside this command's outcome.
+    setStatusText(QString());
+    const bool replacesCatalog = id == CommandId::newCatalog || id == CommandId::openCatalog;
+    if (replacesCatalog && !mayLeave())
+        return;
+    const QString catalogBefore = m_state.catalogFileName;
+    const Database* databaseBefore = m_state.catalogDb.get();
     // A damaged page of the catalogue shows only when it is read; the command ends, the program goes on.
     try {
         (*found)();
@@ -161,10 +181,22 @@ void MainWindow::runCommand(const QString& id)
         interaction().busy(false);
         interaction().info(damagedCatalogMessage(error.text()));
     }
+    if (m_state.catalogFileName != catalogBefore || m_state.catalogDb.get() != databaseBefore) {
+        showCatalogInTitle();
+        if (m_catalogChanged && !m_state.catalogFileName.isEmpty())
+            m_catalogChanged();
+    }
+}
+
+void MainWindow::showCatalogInTitle()
+{
+    const QString file = QFileInfo(m_state.catalogFileName).fileName();
+    setWindowTitle(file.isEmpty() ? QStringLiteral("VENDRA") : QStringLiteral("VENDRA \u2014 ") + file);
 }
 
 void MainWindow::clickToolbarButton(const QString& key)
 {
+    setStatusText(QString());
     if (!toolbarClick(m_state, interaction(), key))
         return;
     for (const ToolbarButton& button : toolbarButtons()) {
@@ -220,12 +252,23 @@ void MainWindow::setSettingsPageWidget(int index, QWidget* widget)
     if (index < 0 || index >= pageCount || !widget || widget == m_panels[index])
         return;
     delete m_panels[index];
-    widget->setParent(m_pages[index]);
-    if (!widget->testAttribute(Qt::WA_Resized) && widget->sizeHint().isValid())
-        widget->resize(widget->sizeHint());
-    if (index == ItemsCatsPage)
+    if (index == ItemsCatsPage) {
+        widget->setParent(m_pages[index]);
+        if (!widget->testAttribute(Qt::WA_Resized) && widget->sizeHint().isValid())
+            widget->resize(widget->sizeHint());
         widget->move(treeMargin, treeMargin);
-    widget->show();
+        widget->show();
+    } else {
+        // The panel takes the page's width; its height too when it has rows that grow, otherwise the room below
+        // stays empty rather than spreading its rows apart.
+        auto* holder = new QWidget;
+        auto* layout = new QVBoxLayout(holder);
+        layout->addWidget(widget);
+        const QLayout* own = widget->layout();
+        if (!own || !(own->expandingDirections() & Qt::Vertical))
+            layout->addStretch();
+        m_pages[index]->findChild<QScrollArea*>()->setWidget(holder);
+    }
     m_panels[index] = widget;
     if (m_stopButton && index == ItemsCatsPage)
         m_stopButton->raise();
@@ -306,9 +349,16 @@ void MainWindow::showAbout()
 
 void MainWindow::exitProgram()
 {
+    // Changes are stored as they are made, except what a page holds until its UPDATE.
+    if (!mayLeave())
+        return;
+    endProgram();
+}
+
+void MainWindow::endProgram()
+{
     if (m_help)
         m_help->close();
-    // Every change is already in the database, so there is nothing to save or ask.
     QCoreApplication::exit(0);
 }
 
@@ -335,8 +385,12 @@ void MainWindow::showEvent(QShowEvent* event)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (!mayLeave()) {
+        event->ignore();
+        return;
+    }
     event->accept();
-    exitProgram();
+    endProgram();
 }
 
 QPoint MainWindow::tabAreaToPage(int page, QPoint twips) const
@@ -356,8 +410,6 @@ void MainWindow::applyResizeRule()
     in.window = twipsOf(size());
     in.tabWidthRatio = m_tabWidthRatio;
     in.shownPage = page;
-    if (panel)
-        in.panel = twipsOf(panel->size());
     ResizeLayout out = resizeLayout(in);
 
     if (out.windowSnapped) {
@@ -375,16 +427,12 @@ void MainWindow::applyResizeRule()
             out.tree->rheight() -= excess;
         if (out.stopButton)
             out.stopButton->ry() -= excess / 2;
-        if (out.panel)
-            out.panel->setY(std::max(0, out.panel->y() - excess / 2));
     }
     m_tabs->resize(pixelsOf(out.tabArea));
     if (out.tree && panel)
         panel->resize(pixelsOf(*out.tree));
     if (out.stopButton && m_stopButton)
         m_stopButton->move(tabAreaToPage(page, *out.stopButton));
-    if (out.panel && panel)
-        panel->move(tabAreaToPage(page, *out.panel));
 }
 
 int MainWindow::dockedBelowHeight() const

@@ -43,7 +43,16 @@ public:
     void setImageChooser(ImageChooser* chooser);
 
     void setCommand(const QString& id, std::function<void()> handler);
+    // Clears the status text of earlier commands, then runs the command. Commands that replace the catalogue in
+    // use (and exit) run only when the leave check lets them.
     void runCommand(const QString& id);
+    // Asked before edits that wait for saving would be lost; false keeps the user where they are.
+    void setLeaveCheck(std::function<bool()> check) { m_leaveCheck = std::move(check); }
+    bool mayLeave() const { return !m_leaveCheck || m_leaveCheck(); }
+    // Run when a command has put another catalogue in use.
+    void setCatalogChanged(std::function<void()> hook) { m_catalogChanged = std::move(hook); }
+    // "VENDRA — <catalog file>", or "VENDRA" with none.
+    void showCatalogInTitle();
     // A toolbar button: its checks, then its command.
     void clickToolbarButton(const QString& key);
     // Switched off while a generation run has the window.
@@ -93,6 +102,7 @@ private:
     void buildStatusBar();
     void catalogActionsMenuShown();
     void applyResizeRule();
+    void endProgram();
     int dockedBelowHeight() const;
     QPoint tabAreaToPage(int page, QPoint twips) const;
 
@@ -103,6 +113,8 @@ private:
     QPointer<SelectImageDialog> m_selectImage;
     ImageChooser* m_imageChooser = nullptr;
     QHash<QString, std::function<void()>> m_commands;
+    std::function<bool()> m_leaveCheck;
+    std::function<void()> m_catalogChanged;
 
     QToolBar* m_toolBar = nullptr;
     QMenu* m_catalogActionsMenu = nullptr;

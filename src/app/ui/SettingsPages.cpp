@@ -14,6 +14,7 @@
 #include "settings/ReturnPolicySettings.h"
 #include "settings/ShippingSettings.h"
 #include "settings/TaxSettings.h"
+#include "settings/UnsavedEdits.h"
 #include "settings/ui/CartTypePanel.h"
 #include "settings/ui/CompanyInfoPanel.h"
 #include "settings/ui/CreditCardsPanel.h"
@@ -42,6 +43,26 @@ public:
     void install();
 
 private:
+    // A page whose edits wait for its UPDATE button: saved as the button does, dropped by loading it again.
+    template <typename Panel, typename Logic>
+    void watchEdits(int index, Panel* panel, Logic& logic, std::function<bool()> changed)
+    {
+        const QPointer<Panel> page(panel);
+        m_edits.setPage(index,
+            {QString::fromLatin1(settingsPageCaptions[index]), std::move(changed),
+                [this, page, &logic](Interaction& ui) {
+                    logic.update(m_state, ui);
+                    if (page)
+                        page->showState();
+                },
+                [page](Interaction&) {
+                    if (page)
+                        page->load();
+                }});
+    }
+    void pageChosen(int index);
+    bool mayLeaveShownPage();
+
     template <typename Panel> void addPage(int index, Panel* panel)
     {
         m_window.setSettingsPageWidget(index, panel);
@@ -54,6 +75,10 @@ private:
     MainWindow& m_window;
     AppState& m_state;
     PageSwitch m_switch;
+    UnsavedEdits m_edits;
+    int m_shown = 0; // the page whose edits are pending
+    bool m_settling = false;
+    bool m_reverting = false;
     CompanyInfoSettings m_company;
     ReturnPolicySettings m_returnPolicy;
     PathsSettings m_paths;
@@ -71,31 +96,70 @@ void SettingsPages::install()
     MainWindow& window = m_window;
     const PanelContext context {m_state, [&window]() -> Interaction& { return window.interaction(); }};
 
-    addPage(CompanyInformationPage,
-        new CompanyInfoPanel(
-            m_company, context, [&window] { return window.schemeList(); },
-            [&window]() -> ImageChooser& { return window.imageChooser(); }));
+    auto* company = new CompanyInfoPanel(
+        m_company, context, [&window] { return window.schemeList(); },
+        [&window]() -> ImageChooser& { return window.imageChooser(); });
+    addPage(CompanyInformationPage, company);
+    watchEdits(CompanyInformationPage, company, m_company, [this] { return m_company.hasChanges(); });
     addPage(ShippingPage, new ShippingPanel(m_shipping, context));
     addPage(CreditCardsPage, new CreditCardsPanel(m_cards, context));
-    addPage(ReturnPolicyPage, new ReturnPolicyPanel(m_returnPolicy, context));
+    auto* returnPolicy = new ReturnPolicyPanel(m_returnPolicy, context);
+    addPage(ReturnPolicyPage, returnPolicy);
+    watchEdits(ReturnPolicyPage, returnPolicy, m_returnPolicy, [this] { return m_returnPolicy.hasChanges(); });
     addPage(OrderFieldsPage, new OrderFieldsPanel(m_orderFields, context));
     m_paths.hideStopButton = [&window] {
         if (QWidget* stop = window.stopButton())
             stop->hide();
     };
-    addPage(PathsPage, new PathsPanel(m_paths, context));
+    auto* paths = new PathsPanel(m_paths, context);
+    addPage(PathsPage, paths);
+    watchEdits(PathsPage, paths, m_paths, [this] { return PathsSettings::hasChanges(m_state); });
     addPage(TaxesPage, new TaxesPanel(m_taxes, context));
-    addPage(CartTypePage, new CartTypePanel(m_cartType, context));
+    auto* cartType = new CartTypePanel(m_cartType, context);
+    addPage(CartTypePage, cartType);
+    watchEdits(CartTypePage, cartType, m_cartType, [this] { return m_cartType.hasChanges(); });
 
-    m_switch.setCurrentPage(window.settingsTabs()->currentIndex());
-    connect(window.settingsTabs(), &QTabWidget::currentChanged, this,
-        [this](int index) { m_switch.pageChosen(m_state, m_window.interaction(), index); });
+    m_shown = window.settingsTabs()->currentIndex();
+    m_switch.setCurrentPage(m_shown);
+    connect(window.settingsTabs(), &QTabWidget::currentChanged, this, &SettingsPages::pageChosen);
+    window.setLeaveCheck([this] { return mayLeaveShownPage(); });
 
     m_preferencesDialog = new PreferencesDialog(m_preferences, context, &window);
     window.setCommand(CommandId::preferences, [dialog = m_preferencesDialog] {
         if (dialog)
             dialog->run();
     });
+}
+
+void SettingsPages::pageChosen(int index)
+{
+    if (m_reverting)
+        return;
+    if (!m_settling && index != m_shown) {
+        m_settling = true;
+        const bool leave = m_edits.settle(m_shown, m_window.interaction());
+        m_settling = false;
+        if (!leave) {
+            m_reverting = true;
+            m_window.settingsTabs()->setCurrentIndex(m_shown);
+            m_reverting = false;
+            return;
+        }
+        if (m_window.settingsTabs()->currentIndex() != index)
+            return; // saving chose another page itself (paths found invalid)
+    }
+    m_shown = index;
+    m_switch.pageChosen(m_state, m_window.interaction(), index);
+}
+
+bool SettingsPages::mayLeaveShownPage()
+{
+    if (m_settling)
+        return true;
+    m_settling = true;
+    const bool leave = m_edits.settle(m_shown, m_window.interaction());
+    m_settling = false;
+    return leave;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/ui/MainWindow.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -42,7 +43,8 @@ QString qtFileFilter(const QString& filter)
 }
 
 WindowInteraction::WindowInteraction(MainWindow& window)
-    : m_window(window)
+    : openUrl([](const QUrl& url) { QDesktopServices::openUrl(url); })
+    , m_window(window)
 { }
 
 WindowInteraction::~WindowInteraction()
@@ -116,4 +118,27 @@ void WindowInteraction::beep()
 void WindowInteraction::pumpEvents()
 {
     QCoreApplication::processEvents();
+}
+
+Interaction::Answer WindowInteraction::askYesNoCancel(const QString& text)
+{
+    QMessageBox box(
+        QMessageBox::Question, windowTitle, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, &m_window);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+void WindowInteraction::openInBrowser(const QString& address)
+{
+    // Without a browser the address stays on screen in the message the caller showed.
+    if (openUrl)
+        openUrl(QUrl(address));
 }

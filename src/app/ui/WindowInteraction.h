@@ -2,6 +2,9 @@
 
 #include "session/Interaction.h"
 
+#include <QUrl>
+#include <functional>
+
 class MainWindow;
 
 // Turns a filter written as "Description (*.ext)|*.ext" pairs into the form the file dialog takes; "*.*"
@@ -26,6 +29,11 @@ public:
     void busy(bool on) override;
     void beep() override;
     void pumpEvents() override;
+    Answer askYesNoCancel(const QString& text) override;
+    void openInBrowser(const QString& address) override;
+
+    // What opens a page in the browser; the desktop's by default. Tests put a recorder in its place.
+    std::function<void(const QUrl&)> openUrl;
 
 private:
     MainWindow& m_window;

@@ -15,18 +15,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace {
-
-QPushButton* button(const QString& caption, const QString& tag, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(tag);
-    b->setAutoDefault(false);
-    return b;
-}
-
-} // namespace
-
 CategoryDialog::CategoryDialog(CategoryEditor& editor, QWidget* parent)
     : QDialog(parent)
     , m_editor(editor)
@@ -78,7 +66,7 @@ CategoryDialog::CategoryDialog(CategoryEditor& editor, QWidget* parent)
 
     const auto browseRow
         = [&](const char* label, CategoryField field, const char* tag, void (CategoryEditor::*browse)()) {
-              auto* b = button(QStringLiteral("BROWSE"), QLatin1String(tag) + QStringLiteral(" BROWSE"), content);
+              auto* b = editorButton(QStringLiteral("BROWSE"), QLatin1String(tag) + QStringLiteral(" BROWSE"), content);
               connect(b, &QPushButton::clicked, this, [this, browse] { forward([&] { (m_editor.*browse)(); }); });
               addRow(label, lineField(field, tag), b);
           };
@@ -102,9 +90,9 @@ CategoryDialog::CategoryDialog(CategoryEditor& editor, QWidget* parent)
     addRow("Order Fields:", m_orderFields);
     fields->setColumnStretch(1, 1);
 
-    auto* save = button(QStringLiteral("SAVE CATEGORY"), QStringLiteral("Save Category"), content);
-    auto* view = button(QStringLiteral("VIEW"), QStringLiteral("View Category Page"), content);
-    auto* exit = button(QStringLiteral("EXIT"), QStringLiteral("Exit Category"), content);
+    auto* save = editorButton(QStringLiteral("SAVE CATEGORY"), QStringLiteral("Save Category"), content);
+    auto* view = editorButton(QStringLiteral("VIEW"), QStringLiteral("View Category Page"), content);
+    auto* exit = editorButton(QStringLiteral("EXIT"), QStringLiteral("Exit Category"), content);
     connect(save, &QPushButton::clicked, this, [this] { forward([&] { m_editor.save(); }); });
     connect(view, &QPushButton::clicked, this, [this] { forward([&] { m_editor.viewPage(); }); });
     connect(exit, &QPushButton::clicked, this, [this] { m_editor.exitButton(); });
@@ -165,7 +153,7 @@ QWidget* CategoryDialog::makeColourGroups(QWidgetList& readingOrder)
         };
         const auto addImageButton = [&](const QString& caption, const QString& tag, void (CategoryEditor::*action)(),
                                         std::optional<CategoryValue> value) {
-            auto* b = button(caption, tag, group);
+            auto* b = editorButton(caption, tag, group);
             connect(b, &QPushButton::clicked, this, [this, action] { forward([&] { (m_editor.*action)(); }); });
             addButton(b, value);
         };
@@ -173,7 +161,7 @@ QWidget* CategoryDialog::makeColourGroups(QWidgetList& readingOrder)
             const CategoryColorButton& c = categoryColorButtons[i];
             if (qstrcmp(c.group, title) != 0)
                 continue;
-            auto* b = button(QLatin1String(c.caption), QLatin1String(c.tag), group);
+            auto* b = editorButton(QLatin1String(c.caption), QLatin1String(c.tag), group);
             connect(b, &QPushButton::clicked, this, [this, i] { forward([&] { m_editor.chooseColor(int(i)); }); });
             addButton(b, c.value);
         }

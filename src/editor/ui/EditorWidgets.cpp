@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -23,6 +24,14 @@ void showText(QPlainTextEdit* box, const QString& text)
 {
     if (box->toPlainText() != text)
         box->setPlainText(text);
+}
+
+QPushButton* editorButton(const QString& caption, const QString& tag, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(tag);
+    b->setAutoDefault(false);
+    return b;
 }
 
 void showHeldValue(QLabel* label, const QString& value)

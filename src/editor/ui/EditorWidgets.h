@@ -8,6 +8,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
+class QPushButton;
 class QScrollArea;
 class QWidget;
 
@@ -16,6 +17,9 @@ class QWidget;
 // Sets text unless the box already shows it, so that the cursor of a box being typed in stays where it is.
 void showText(QLineEdit* box, const QString& text);
 void showText(QPlainTextEdit* box, const QString& text);
+
+// A dialog button known by its tag (object name); Enter in a field does not press it.
+QPushButton* editorButton(const QString& caption, const QString& tag, QWidget* parent);
 
 // A held colour or picture value as the dialogs show it beside its button: the text, on the colour it names.
 void showHeldValue(QLabel* label, const QString& value);

@@ -22,14 +22,6 @@ namespace {
 
 const QSize pictureBox(220, 165);
 
-QPushButton* button(const QString& caption, const QString& tag, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(tag);
-    b->setAutoDefault(false);
-    return b;
-}
-
 QComboBox* typedList(const QString& tag, QWidget* parent)
 {
     auto* list = new QComboBox(parent);
@@ -88,10 +80,10 @@ ItemDialog::ItemDialog(ItemEditor& editor, QWidget* parent)
     addRow(fields, QString(), m_category);
     addRow(fields, QStringLiteral("Sale Price:"), lineField(ItemField::SalePrice, "Item Sale Price", true));
     addRow(fields, QStringLiteral("Retail Price:"), lineField(ItemField::Retail, "Item Retail Price", true));
-    auto* styleBrowse = button(QStringLiteral("BROWSE"), QStringLiteral("Item Style Sheet BROWSE"), content);
+    auto* styleBrowse = editorButton(QStringLiteral("BROWSE"), QStringLiteral("Item Style Sheet BROWSE"), content);
     connect(styleBrowse, &QPushButton::clicked, this, [this] { forward([&] { m_editor.browseStyleSheet(); }); });
     addRow(fields, QStringLiteral("Style Sheet:"), lineField(ItemField::StyleSheet, "Item Style Sheet"), styleBrowse);
-    auto* soundBrowse = button(QStringLiteral("BROWSE"), QStringLiteral("Item Page Sound File BROWSE"), content);
+    auto* soundBrowse = editorButton(QStringLiteral("BROWSE"), QStringLiteral("Item Page Sound File BROWSE"), content);
     connect(soundBrowse, &QPushButton::clicked, this, [this] { forward([&] { m_editor.browseSoundFile(); }); });
     QLineEdit* sound = lineField(ItemField::SoundFile, "Item Page Sound File");
     sound->setReadOnly(true);
@@ -123,7 +115,7 @@ ItemDialog::ItemDialog(ItemEditor& editor, QWidget* parent)
     m_picture->setFrameShape(QFrame::Panel);
     auto* note = new QLabel(QStringLiteral("CLICK THE BROWSE\nBUTTON TO CHANGE\nTHE IMAGE"), imageGroup);
     note->setAlignment(Qt::AlignCenter);
-    auto* imageBrowse = button(QStringLiteral("BROWSE"), QStringLiteral("Change Item Image"), imageGroup);
+    auto* imageBrowse = editorButton(QStringLiteral("BROWSE"), QStringLiteral("Change Item Image"), imageGroup);
     connect(imageBrowse, &QPushButton::clicked, this, [this] { forward([&] { m_editor.browseImage(); }); });
     auto* imageLayout = new QVBoxLayout(imageGroup);
     imageLayout->addWidget(m_picture, 0, Qt::AlignHCenter);
@@ -138,11 +130,11 @@ ItemDialog::ItemDialog(ItemEditor& editor, QWidget* parent)
     top->addLayout(fields, 3);
     top->addLayout(side, 2);
 
-    auto* update = button(QStringLiteral("UPDATE"), QStringLiteral("Save Item"), content);
-    auto* view = button(QStringLiteral("VIEW PAGE"), QStringLiteral("View Item Page"), content);
+    auto* update = editorButton(QStringLiteral("UPDATE"), QStringLiteral("Save Item"), content);
+    auto* view = editorButton(QStringLiteral("VIEW PAGE"), QStringLiteral("View Item Page"), content);
     auto* userFields
-        = button(QStringLiteral("USER DEFINED FIELDS"), QStringLiteral("Select User Defined Fields"), content);
-    auto* exit = button(QStringLiteral("EXIT"), QStringLiteral("Exit Item"), content);
+        = editorButton(QStringLiteral("USER DEFINED FIELDS"), QStringLiteral("Select User Defined Fields"), content);
+    auto* exit = editorButton(QStringLiteral("EXIT"), QStringLiteral("Exit Item"), content);
     connect(update, &QPushButton::clicked, this, [this] { forward([&] { m_editor.update(); }); });
     connect(view, &QPushButton::clicked, this, [this] { forward([&] { m_editor.viewPage(); }); });
     connect(userFields, &QPushButton::clicked, this, [this] { m_userFields->run(); });

@@ -42,6 +42,7 @@ CompanyInfoPanel::CompanyInfoPanel(CompanyInfoSettings& logic, PanelContext cont
     schemeLabel->setBuddy(m_schemes);
     fields->addWidget(schemeLabel, row, 0);
     fields->addWidget(m_schemes, row, 1);
+    fields->setRowStretch(row + 1, 1); // room to spare goes below the rows, not between them
     // Only the user's choice runs the scheme checks; the page's own selection on loading does not.
     connect(m_schemes, &QComboBox::activated, this,
         [this](int index) { m_logic.pickScheme(m_context.state, m_context.ui(), m_schemes->itemText(index)); });

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/ui/MainWindow.h"
+#include "editor/EditorContext.h"
+#include "images/ImageChooser.h"
+
+struct AppState;
+class ColorChooser;
+
+// The window's picture chooser, asked for anew at each use: the window may put another one in its place.
+class WindowImageChooser : public ImageChooser
+{
+public:
+    explicit WindowImageChooser(MainWindow& window)
+        : m_window(window)
+    { }
+    QString selectImage(const QString& currentName) override
+    {
+        return m_window.imageChooser().selectImage(currentName);
+    }
+
+private:
+    MainWindow& m_window;
+};
+
+// The editors' view of the window: its user, asked for anew at each use.
+inline EditorContext windowEditorContext(MainWindow& window, AppState& state)
+{
+    return {state, [&window]() -> Interaction& { return window.interaction(); }};
+}
+
+// Owns, for the window's lifetime, a piece of logic made from the window's editor context, its picture chooser and
+// a colour chooser (the catalogue editor, the home page editor).
+template <typename Logic> class WindowOwned : public QObject
+{
+public:
+    WindowOwned(MainWindow& window, AppState& state, ColorChooser& colors)
+        : QObject(&window)
+        , m_images(window)
+        , logic(windowEditorContext(window, state), m_images, colors)
+    { }
+
+private:
+    WindowImageChooser m_images;
+
+public:
+    Logic logic;
+};
