@@ -35,23 +35,23 @@ QList<Record> rowsInStoredOrder(Database& db, const QString& table)
 QList<Record> rowsInIndexOrder(Database& db, const QString& table, const QString& keyField)
 {
     QSqlQuery q = db.run(selectFrom(table) + QStringLiteral(" ORDER BY ") + quoteIdentifier(keyField)
-                         + QStringLiteral(" COLLATE NOCASE, rowid"));
+        + QStringLiteral(" COLLATE NOCASE, rowid"));
     return readAll(q);
 }
 
 QList<Record> rowsWithKey(Database& db, const QString& table, const QString& keyField, const QVariant& value)
 {
     QSqlQuery q = db.run(selectFrom(table) + QStringLiteral(" WHERE ") + quoteIdentifier(keyField)
-                             + QStringLiteral(" = ? COLLATE NOCASE ORDER BY rowid"),
-                         {value});
+            + QStringLiteral(" = ? COLLATE NOCASE ORDER BY rowid"),
+        {value});
     return readAll(q);
 }
 
 std::optional<Record> firstRowWhere(Database& db, const QString& table, const QString& field, const QVariant& value)
 {
     QSqlQuery q = db.run(selectFrom(table) + QStringLiteral(" WHERE ") + quoteIdentifier(field)
-                             + QStringLiteral(" = ? COLLATE NOCASE ORDER BY rowid LIMIT 1"),
-                         {value});
+            + QStringLiteral(" = ? COLLATE NOCASE ORDER BY rowid LIMIT 1"),
+        {value});
     QList<Record> rows = readAll(q);
     if (rows.isEmpty())
         return std::nullopt;
@@ -71,7 +71,7 @@ QStringList distinctValues(Database& db, const QString& table, const QString& fi
 {
     const QString f = quoteIdentifier(field);
     QSqlQuery q = db.run(QStringLiteral("SELECT ") + f + QStringLiteral(" FROM ") + quoteIdentifier(table)
-                         + QStringLiteral(" GROUP BY ") + f + QStringLiteral(" COLLATE NOCASE ORDER BY min(rowid)"));
+        + QStringLiteral(" GROUP BY ") + f + QStringLiteral(" COLLATE NOCASE ORDER BY min(rowid)"));
     QStringList values;
     while (q.next())
         values << q.value(0).toString();
@@ -118,8 +118,8 @@ void saveRow(Database& db, const QString& table, qint64 rowid, const QVariantMap
     }
     binds << rowid;
     db.run(QStringLiteral("UPDATE ") + quoteIdentifier(table) + QStringLiteral(" SET ") + sets.join(u',')
-               + QStringLiteral(" WHERE rowid = ?"),
-           binds);
+            + QStringLiteral(" WHERE rowid = ?"),
+        binds);
 }
 
 void deleteRow(Database& db, const QString& table, qint64 rowid)

@@ -63,12 +63,12 @@ TEST(CommandLine, RepairTakesTheCatalogFile)
 
 TEST(CommandLineTransmit, EverySwitchTicksItsBox)
 {
-    const CommandLine cl = parseCommandLine({QStringLiteral("transmit"), QStringLiteral("--catalog"),
-        QStringLiteral("c.mdb"), QStringLiteral("--user"), QStringLiteral("shop"), QStringLiteral("--home-page"),
-        QStringLiteral("--categories"), QStringLiteral("--items"), QStringLiteral("--support-files"),
-        QStringLiteral("--item-images"), QStringLiteral("--thumbs"), QStringLiteral("--sounds"),
-        QStringLiteral("--get-orders"), QStringLiteral("--changed-only"), QStringLiteral("--files"),
-        QStringLiteral("pics/*.gif")});
+    const CommandLine cl = parseCommandLine(
+        {QStringLiteral("transmit"), QStringLiteral("--catalog"), QStringLiteral("c.mdb"), QStringLiteral("--user"),
+            QStringLiteral("shop"), QStringLiteral("--home-page"), QStringLiteral("--categories"),
+            QStringLiteral("--items"), QStringLiteral("--support-files"), QStringLiteral("--item-images"),
+            QStringLiteral("--thumbs"), QStringLiteral("--sounds"), QStringLiteral("--get-orders"),
+            QStringLiteral("--changed-only"), QStringLiteral("--files"), QStringLiteral("pics/*.gif")});
     ASSERT_EQ(cl.action, Action::Transmit) << cl.error.toStdString();
     const TransmissionChoices& c = cl.transmission;
     EXPECT_TRUE(c.sendHomePage && c.sendCategories && c.sendItems && c.sendSupportFiles && c.sendItemImages
