@@ -3,16 +3,12 @@
 // its smallest, the category and item editors on a demo category and item. Run by scripts/screenshots on a
 // virtual X display (or offscreen); the program directory is a fresh one that the first start fills. Ends with 1
 // when a picture could not be made.
+#include "app/CommandTable.h"
 #include "app/ui/AboutBox.h"
-#include "app/ui/CatalogEditorUi.h"
-#include "app/ui/DesignCommands.h"
-#include "app/ui/GenerationCommands.h"
 #include "app/ui/HelpWindow.h"
 #include "app/ui/MainWindow.h"
-#include "app/ui/SettingsPages.h"
-#include "app/ui/ThumbnailCommands.h"
-#include "app/ui/TransmissionCommands.h"
 #include "app/ui/WelcomeWindow.h"
+#include "app/ui/WindowAssembly.h"
 #include "design/HomePageEditor.h"
 #include "design/ui/ColorChooserDialog.h"
 #include "editor/CatalogEditor.h"
@@ -24,9 +20,11 @@
 #include "session/ProgramDirectory.h"
 #include "session/SettingsPage.h"
 #include "session/Startup.h"
+#include "transmit/ui/OrdersWindow.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTabWidget>
 #include <QTreeView>
@@ -134,25 +132,15 @@ int main(int argc, char** argv)
     MainWindow window(state);
     window.setInteraction(&quiet);
     window.resize(largeWindow);
-    installSettingsPages(window, state);
-    const DesignWindows design = installDesignCommands(window, state, &window.imageChooser());
-    CatalogEditor& editor = installCatalogEditor(window, state, *design.colors);
-    installHomePageEditor(window, state, editor, *design.colors);
-    installGenerationCommands(window, state, {}, installThumbnailCommands(window, state));
-    installTransmissionCommands(window, state);
+    AssembledWindow assembled = assembleWindow(window, state);
     window.imageChooser();
-    StartupHooks hooks;
-    hooks.fillSchemeList = [&](const QStringList& names) { window.setSchemeList(names); };
-    hooks.fillShipClassLists = [&](const QStringList& entries) { window.setShipClassList(entries); };
-    hooks.recordTabWidthRatio = [&] { window.recordTabWidthRatio(); };
-    if (!startUp(state, quiet, hooks) || state.catalogFileName.isEmpty()) {
+    if (!startWindow(window, state, assembled) || state.catalogFileName.isEmpty()) {
         std::fprintf(stderr, "the first start did not install the demo catalogue\n");
         return 1;
     }
 
-    // The demo catalogue as the user sees it after "Refresh Tree", its top-level categories opened.
-    editor.fillParentLists();
-    editor.refreshTree(false);
+    // The demo catalogue as the first start shows it, its top-level categories opened.
+    CatalogEditor& editor = *assembled.editor;
     CatalogTree& tree = editor.tree();
     for (int row = 0; row < tree.rowCount(); ++row) {
         if (tree.level(row) <= 3 && !tree.isLeaf(row))
@@ -196,10 +184,21 @@ int main(int argc, char** argv)
         help->close();
     }
 
+    // The Orders window with an order fetched.
+    QFile order(state.programDir + QStringLiteral("o-20261214-0001"));
+    if (order.open(QIODevice::WriteOnly))
+        order.write("ORDER 20261214-0001 from Ann Example\r\n1 x Stoneware Bowl, GLAZE COLOUR: Celadon\r\n");
+    order.close();
+    window.runCommand(CommandId::orders);
+    auto* orders = window.findChild<OrdersWindow*>();
+    if (orders)
+        ok = saveDialog(orders, out, QStringLiteral("orders")) && ok;
+
     // Every other dialog the window made, as it first shows. The page preview needs a web engine: left out.
     AboutBox about(&window);
     for (QDialog* dialog : window.findChildren<QDialog*>()) {
-        if (dialog == categoryDialog || dialog == itemDialog || qobject_cast<PreviewWindow*>(dialog))
+        if (dialog == categoryDialog || dialog == itemDialog || dialog == orders
+            || qobject_cast<PreviewWindow*>(dialog))
             continue;
         ok = saveDialog(dialog, out, slug(QString::fromLatin1(dialog->metaObject()->className()))) && ok;
     }

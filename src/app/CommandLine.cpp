@@ -122,6 +122,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
                 return usageError(error);
             cl.transmission.files = value;
             cl.transmission.sendSpecifiedFiles = true;
+        } else if (transmit && arg == QLatin1String("--send-anyway")) {
+            cl.sendAnyway = true;
         } else if (transmit && transmitSwitch(arg, cl.transmission)) {
         } else {
             return usageError(QStringLiteral("unknown option: ") + arg);
@@ -164,7 +166,7 @@ QString usageText()
         "       vendra [--home DIR] repair --catalog FILE\n"
         "       vendra [--home DIR] transmit --catalog FILE --user ID [--home-page] [--categories] [--items]\n"
         "              [--support-files] [--item-images] [--thumbs] [--sounds] [--files PATH-OR-PATTERN]\n"
-        "              [--get-orders] [--changed-only]\n"
+        "              [--get-orders] [--changed-only] [--send-anyway]\n"
         "       vendra --version | --help\n"
         "\n"
         "Keeps a shop's catalogue, builds its web site and sends it to the web host.\n"
@@ -186,8 +188,8 @@ QString usageText()
         "thumbs: makes the thumbnails of the item pictures without a window, as \"Create Thumb Nails\" does; a\n"
         "thumbnail newer than its picture and of the right size is kept.\n"
         "  --catalog FILE               the catalog file (a relative name is taken in the program directory)\n"
-        "Exit status: 0 the run ended, 1 refused (invalid paths), 2 usage error or a catalog file that cannot be\n"
-        "opened.\n"
+        "Exit status: 0 the run ended, 1 refused (invalid paths) or a thumbnail that could not be written, 2 usage\n"
+        "error or a catalog file that cannot be opened.\n"
         "\n"
         "repair: rebuilds a damaged catalog file, as \"Repair Catalog File\" does, without a window or a question.\n"
         "  --catalog FILE               the catalog file (a relative name is taken in the program directory);\n"
@@ -203,6 +205,8 @@ QString usageText()
         "  --files PATH-OR-PATTERN  send these files first (the last part may hold * and ?)\n"
         "  --get-orders          then fetch the new order files into the program directory\n"
         "  --changed-only        pass over files whose size and content the host was last sent\n"
+        "  --send-anyway         send pages for the WWW that are missing or older than the catalogue; without\n"
+        "                        it the command refuses them, as the window asks about them\n"
         "The server's replies are printed as lines beginning \"reply: \".\n"
         "Exit status: 0 sent (or orders fetched), 1 any failure, 2 usage error.\n"
         "\n"

@@ -96,6 +96,7 @@ std::vector<Menu> makeMenus()
         {QStringLiteral("Transmissions"),
             {
                 command(QStringLiteral("Catalog Transmissions"), C::catalogTransmissions),
+                command(QStringLiteral("Orders"), C::orders),
             }},
         {QStringLiteral("Reports"),
             {

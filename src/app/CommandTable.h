@@ -28,6 +28,7 @@ inline const QString refreshTreeWithCriteria = QStringLiteral("refreshTreeWithCr
 inline const QString preferences = QStringLiteral("preferences");
 inline const QString repairCatalog = QStringLiteral("repairCatalog");
 inline const QString catalogTransmissions = QStringLiteral("catalogTransmissions");
+inline const QString orders = QStringLiteral("orders");
 inline const QString itemListing = QStringLiteral("itemListing");
 inline const QString helpContents = QStringLiteral("helpContents");
 inline const QString about = QStringLiteral("about");

@@ -1,20 +1,9 @@
 // The window's executable; vendra starts it with its own arguments when no command is given.
 #include "app/CommandLine.h"
 #include "app/ProgramStart.h"
-#include "app/ui/CatalogCommands.h"
-#include "app/ui/CatalogEditorUi.h"
-#include "app/ui/DesignCommands.h"
-#include "app/ui/GenerationCommands.h"
 #include "app/ui/MainWindow.h"
-#include "app/ui/ReportCommands.h"
-#include "app/ui/SettingsPages.h"
-#include "app/ui/ThumbnailCommands.h"
-#include "app/ui/TransmissionCommands.h"
-#include "design/ui/ColorChooserDialog.h"
-#include "editor/CatalogEditor.h"
+#include "app/ui/WindowAssembly.h"
 #include "session/AppState.h"
-#include "session/LastCatalog.h"
-#include "session/Startup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,34 +29,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("VENDRA"));
     MainWindow window(state);
     window.resize(1000, 680); // room for all nine tabs; the window may still shrink to its minimum
-    installSettingsPages(window, state);
-    const DesignWindows design = installDesignCommands(window, state, &window.imageChooser());
-    CatalogEditor& editor = installCatalogEditor(window, state, *design.colors);
-    installHomePageEditor(window, state, editor, *design.colors);
-    CatalogHooks catalogHooks;
-    catalogHooks.showPaths = [&] { showCatalogPaths(window); };
-    catalogHooks.refreshTree = [&] { editor.refreshTree(false); };
-    catalogHooks.fillParentLists = [&] { editor.fillParentLists(); };
-    installCatalogCommands(window, state, catalogHooks);
-    installGenerationCommands(window, state, catalogHooks.refreshTree, installThumbnailCommands(window, state));
-    installReportCommands(window, state);
-    installTransmissionCommands(window, state);
-
-    StartupHooks hooks;
-    hooks.fillSchemeList = [&](const QStringList& names) { window.setSchemeList(names); };
-    hooks.fillShipClassLists = [&](const QStringList& entries) { window.setShipClassList(entries); };
-    hooks.recordTabWidthRatio = [&] { window.recordTabWidthRatio(); };
-    hooks.showWelcome = [&] { window.showWelcome(); };
-    hooks.closeWelcome = [&] { window.closeWelcome(); };
-    hooks.showMainWindow = [&] { window.show(); };
-    if (!startUp(state, window.interaction(), hooks))
+    AssembledWindow assembled = assembleWindow(window, state);
+    if (!startWindow(window, state, assembled))
         return 1;
-    // A first start leaves the demo catalogue in use; any other start goes on with the last one used.
-    if (state.catalogFileName.isEmpty())
-        reopenLastCatalog(state, window.interaction(), catalogHooks);
-    else
-        rememberCatalog(state);
-    window.showCatalogInTitle();
-    window.setCatalogChanged([&state] { rememberCatalog(state); });
     return app.exec();
 }

@@ -8,6 +8,7 @@
 #include "session/Interaction.h"
 #include "store/FileCopy.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QThread>
@@ -38,15 +39,43 @@ int limitOf(double value)
 }
 
 // Replaces the thumbnail only when it could be written in place: a read-only file (or a folder of that name) stays.
-bool storeThumbnail(const QString& path, const QByteArray& bytes)
+bool storeThumbnail(const QString& path, const QByteArray& bytes, QString* error)
 {
     const QFileInfo existing(path);
-    if (existing.exists() && (!existing.isFile() || !existing.isWritable()))
+    if (existing.exists() && !existing.isFile()) {
+        *error = QStringLiteral("a folder or special file has that name");
         return false;
-    return writeFileReplacing(path, bytes);
+    }
+    if (existing.exists() && !existing.isWritable()) {
+        *error = QStringLiteral("the file is read-only");
+        return false;
+    }
+    return writeFileReplacing(path, bytes, error);
+}
+
+// A catalogue whose image folder the user chose has no "thumbs" folder yet: the pages would show broken pictures.
+QString makeThumbsFolder(const QString& imageFolder)
+{
+    const QString folder = imageFolder + QStringLiteral("thumbs");
+    if (QFileInfo(folder).isDir() || imageFolder.isEmpty() || !QFileInfo(imageFolder).isDir())
+        return {};
+    if (QDir().mkdir(folder))
+        return {};
+    return cannotWriteMessage(folder, QStringLiteral("the folder cannot be created"));
 }
 
 } // namespace
+
+void reportThumbnailRun(const ThumbnailRunSummary& summary, Interaction& ui)
+{
+    ui.status(QStringLiteral("THUMBNAILS MADE: %1, UNCHANGED: %2").arg(summary.written).arg(summary.kept));
+    if (summary.failed == 0)
+        return;
+    QString text = summary.firstFailure;
+    if (summary.failed > 1)
+        text += QStringLiteral("\n%1 more thumbnails could not be written.").arg(summary.failed - 1);
+    ui.info(text);
+}
 
 ThumbnailRunSummary ThumbnailRun::run(AppState& state, Interaction& ui)
 {
@@ -64,6 +93,13 @@ ThumbnailRunSummary ThumbnailRun::run(AppState& state, Interaction& ui)
 
     ThumbnailSources sources;
     sources.imageFolder = state.paths.localImagePath;
+    if (const QString problem = makeThumbsFolder(sources.imageFolder); !problem.isEmpty()) {
+        summary.failed = summary.items;
+        summary.firstFailure = problem;
+        m_running = false;
+        reportThumbnailRun(summary, ui);
+        return summary;
+    }
     sources.limits = {limitOf(state.generation.scheme.thumbWidth), limitOf(state.generation.scheme.thumbHeight)};
     sources.noGifThumbnail = thumbnailOfFile(state.programDir + QStringLiteral("nogifs.jpg"), sources.limits);
     sources.keepCurrent = keepCurrent;
@@ -85,8 +121,15 @@ ThumbnailRunSummary ThumbnailRun::run(AppState& state, Interaction& ui)
         case ThumbnailOutcome::Kind::PassedOver:
             break;
         case ThumbnailOutcome::Kind::Made:
-            if (!outcome->file.isEmpty() && storeThumbnail(thumbnailFilePath(sources.imageFolder, name), outcome->file))
-                ++summary.written;
+            if (!outcome->file.isEmpty()) {
+                const QString path = thumbnailFilePath(sources.imageFolder, name);
+                QString error;
+                if (storeThumbnail(path, outcome->file, &error)) {
+                    ++summary.written;
+                } else if (summary.failed++ == 0) {
+                    summary.firstFailure = cannotWriteMessage(path, error);
+                }
+            }
             break;
         case ThumbnailOutcome::Kind::Kept:
             ++summary.kept;
@@ -106,5 +149,6 @@ ThumbnailRunSummary ThumbnailRun::run(AppState& state, Interaction& ui)
     summary.stopped = done < summary.items;
     m_running = false;
     ui.progress(0, 0);
+    reportThumbnailRun(summary, ui);
     return summary;
 }

@@ -16,8 +16,14 @@ struct ThumbnailRunSummary
     int written = 0; // thumbnail files stored
     int kept = 0; // already right, left as they were
     int shown = 0; // items whose thumbnail (or the no-GIF picture) was shown
+    int failed = 0; // thumbnails that could not be written
+    QString firstFailure; // the first of them: which file, and why
     bool stopped = false;
 };
+
+// The end of a run for the user: how many thumbnails were made in the status text, and a message naming the first
+// thumbnail that could not be written, with the reason.
+void reportThumbnailRun(const ThumbnailRunSummary& summary, Interaction& ui);
 
 // The thumbnail run of the "Thumb Nail Creation" dialog and of the command line: a thumbnail of every item's
 // picture in the `thumbs` folder of the local image folder. Pictures are decoded and scaled on worker threads a

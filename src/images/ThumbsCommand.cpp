@@ -9,6 +9,5 @@ int runThumbsCommand(const CommandLine& cl, AppState& state, CliInteraction& ui)
 {
     if (const int refused = openCommandCatalog(cl.catalog, state, ui))
         return refused;
-    ThumbnailRun().run(state, ui);
-    return 0;
+    return ThumbnailRun().run(state, ui).failed > 0 ? 1 : 0;
 }

@@ -19,7 +19,9 @@
 namespace {
 
 const QString newCatalogScheme = QStringLiteral("Toolbar on Top");
-constexpr qsizetype maxNameLength = 5;
+// Long enough for a shop's name; the file stays ct_NAME.mdb.
+constexpr qsizetype maxNameLength = 32;
+const QString namePrompt = QStringLiteral("Enter the Name of the New Catalog (up to 32 letters, digits, - and _): ");
 
 QString catalogFileOf(const QString& name)
 {
@@ -48,12 +50,15 @@ void callHook(const std::function<void()>& hook)
 // Asks until the answer can name a new catalogue; empty when the user gives up.
 QString askNewCatalogName(const AppState& state, Interaction& ui)
 {
+    // A refused name comes back into the box, so the user corrects it rather than typing it again.
+    QString typed;
     for (;;) {
-        const std::optional<QString> answer = ui.prompt(
-            QStringLiteral("Enter 5 character Name of New Catalog: "), QStringLiteral("Create New Catalog"));
+        const std::optional<QString> answer
+            = ui.promptWithText(namePrompt, QStringLiteral("Create New Catalog"), typed);
         if (!answer || answer->isEmpty())
             return {};
         const QString name = *answer;
+        typed = name;
         if (name.size() > maxNameLength) {
             ui.info(QStringLiteral("File Name too Long!"));
             continue;
@@ -119,15 +124,12 @@ QString catalogFilePath(const AppState& state)
 
 QString catalogNameProblem(const QString& name)
 {
-    bool bad = name.startsWith(QLatin1Char('.')) || name.contains(QLatin1String(".."));
+    // Letters, digits, "-" and "_" only: the name becomes part of file and folder names on any system.
     for (const QChar c : name) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f || QStringView(u"/\\<>:\"|?*").contains(c))
-            bad = true;
+        if (!c.isLetterOrNumber() && c != u'-' && c != u'_')
+            return QStringLiteral("Invalid Catalog Name! Use only letters, digits, - and _ (no blanks or dots).");
     }
-    if (!bad)
-        return {};
-    return QStringLiteral("Invalid Catalog Name! A name may not begin with a dot, hold \"..\", "
-                          "or hold any of / \\ < > : \" | ? * or control characters.");
+    return {};
 }
 
 void newCatalog(AppState& state, Interaction& ui, const CatalogHooks& hooks)

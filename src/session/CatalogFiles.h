@@ -26,8 +26,8 @@ QString catalogFilePath(const AppState& state);
 // Why name cannot name a new catalogue (the text for the user), or empty when it can.
 QString catalogNameProblem(const QString& name);
 
-// "New Catalog": asks for a name of up to five characters, creates ct_<name>.mdb from the template with its folder
-// tree and makes it the catalogue in use. An existing catalogue of that name is never overwritten.
+// "New Catalog": asks for a name of up to 32 letters, digits, "-" and "_", creates ct_<name>.mdb from the template with
+// its folder tree and makes it the catalogue in use. An existing catalogue of that name is never overwritten.
 void newCatalog(AppState& state, Interaction& ui, const CatalogHooks& hooks = {});
 
 // Writes the three folders of paths into the `company profile` row and empties the five addresses on the host, as

@@ -25,4 +25,5 @@ struct CommandLine
     // transmit
     QString user;
     TransmissionChoices transmission;
+    bool sendAnyway = false; // pages missing or older than the catalogue are sent without asking
 };

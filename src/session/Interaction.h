@@ -23,6 +23,19 @@ public:
     enum class Answer { Yes, No, Cancel };
     // Yes / No / Cancel; where no third button can be offered, the Yes / No question stands in for it.
     virtual Answer askYesNoCancel(const QString& text) { return ask(text) ? Answer::Yes : Answer::No; }
+    // A prompt whose box starts with `typed` (what the user typed before, after a refusal); by default the box
+    // starts empty.
+    virtual std::optional<QString> promptWithText(const QString& text, const QString& title, const QString& typed)
+    {
+        (void)typed;
+        return prompt(text, title);
+    }
+    // A folder chooser starting in startDir; by default nothing can be chosen.
+    virtual std::optional<QString> chooseFolder(const QString& startDir)
+    {
+        (void)startDir;
+        return std::nullopt;
+    }
     // Hands a page's address to the desktop's browser, where there is one; by default nothing is opened.
     virtual void openInBrowser(const QString& address) { (void)address; }
 };

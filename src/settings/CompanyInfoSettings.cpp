@@ -7,6 +7,7 @@
 #include "session/SchemeChoice.h"
 #include "settings/CompanyProfile.h"
 #include "settings/SettingsMessages.h"
+#include "settings/WebAddresses.h"
 #include "text/FileNames.h"
 #include "text/TextHelpers.h"
 
@@ -54,6 +55,10 @@ bool CompanyInfoSettings::update(AppState& state, Interaction& ui)
     // The start file is written into the site's folder under this name: a path here would write anywhere.
     if (!isPlainFileName(m_texts[startFileBox])) {
         ui.info(startFileNameProblem(m_texts[startFileBox]) + QStringLiteral("\nThe changes were not saved."));
+        return false;
+    }
+    if (const QString problem = normaliseWwwUrl(m_texts[wwwUrlBox]); !problem.isEmpty()) {
+        ui.info(problem + QStringLiteral("\nThe changes were not saved."));
         return false;
     }
     QVariantMap values;

@@ -35,6 +35,7 @@ inline constexpr std::array<CompanyTextBox, 11> companyTextBoxes {{
 class CompanyInfoSettings
 {
 public:
+    static constexpr int wwwUrlBox = 7;
     static constexpr int startFileBox = 9;
     using SchemeChooser = std::function<void(AppState&, Interaction&, const QString&)>;
 

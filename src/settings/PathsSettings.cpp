@@ -5,6 +5,7 @@
 #include "session/SettingsPage.h"
 #include "settings/CompanyProfile.h"
 #include "settings/SettingsMessages.h"
+#include "settings/WebAddresses.h"
 #include "store/DatabaseError.h"
 #include "text/FileNames.h"
 
@@ -68,9 +69,62 @@ bool PathsSettings::hasChanges(const AppState& state)
     return false;
 }
 
+namespace {
+
+// The three folders the program writes into, by their box, in the order they are checked.
+constexpr std::array<int, 3> folderBoxes {0, 6, 7};
+constexpr int localImageBox = 7;
+
+QString boxName(int index)
+{
+    return QLatin1String(pathBoxes[std::size_t(index)].tag);
+}
+
+// Makes sure a folder box names a folder, offering to create one that does not exist (the image folder with its
+// "thumbs" folder). What is wrong, for the user, or empty.
+QString folderProblem(const AppState& state, Interaction& ui, int index)
+{
+    const QString path = PathsSettings::box(state, index);
+    const QString name = boxName(index);
+    if (path.trimmed().isEmpty())
+        return name + QStringLiteral(": the box is empty.");
+    QString full = QDir(state.programDir).filePath(path);
+    while (full.size() > 1 && full.endsWith(u'/'))
+        full.chop(1); // a file named with a final "/" would not be found at all
+    const QFileInfo info(full);
+    if (info.isDir())
+        return {};
+    if (info.exists())
+        return name + QStringLiteral(": ") + path + QStringLiteral(" is not a folder.");
+    if (!ui.ask(name + QStringLiteral(": the folder ") + path + QStringLiteral(" does not exist. Create it?")))
+        return name + QStringLiteral(": the folder ") + path + QStringLiteral(" does not exist.");
+    const bool images = index == localImageBox;
+    if (!QDir().mkpath(full) || (images && !QDir().mkpath(QDir(full).filePath(QStringLiteral("thumbs")))))
+        return name + QStringLiteral(": the folder ") + path + QStringLiteral(" cannot be created.");
+    return {};
+}
+
+} // namespace
+
 bool PathsSettings::update(AppState& state, Interaction& ui)
 {
+    // Nothing is stored until every box passes: a half-checked set of paths would be taken for the catalogue's.
+    QString wwwUrl;
+    try {
+        wwwUrl = readCompanyProfile(state).text(QStringLiteral("WWW location"));
+    } catch (const DatabaseError&) { }
+    if (const QString problem = normaliseImageUrl(state.paths.imageUrl, wwwUrl); !problem.isEmpty()) {
+        pathsInvalid(state, ui, boxName(1) + QStringLiteral(": ") + problem);
+        return false;
+    }
     addFinalSeparators(state.paths);
+    for (const int index : folderBoxes) {
+        if (const QString problem = folderProblem(state, ui, index); !problem.isEmpty()) {
+            pathsInvalid(state, ui, problem);
+            return false;
+        }
+    }
+
     QVariantMap values;
     for (const PathBox& box : pathBoxes)
         values.insert(QLatin1String(box.field), state.paths.*box.member);
@@ -83,11 +137,7 @@ bool PathsSettings::update(AppState& state, Interaction& ui)
         if (foldersExist(state))
             state.catalogReady = true;
         else
-            pathsInvalid(state, ui);
-        return false;
-    }
-    if (!foldersExist(state)) {
-        pathsInvalid(state, ui);
+            pathsInvalid(state, ui, {});
         return false;
     }
     ui.info(changesSavedMessage);
@@ -95,9 +145,19 @@ bool PathsSettings::update(AppState& state, Interaction& ui)
     return true;
 }
 
-void PathsSettings::pathsInvalid(AppState& state, Interaction& ui)
+void PathsSettings::browse(AppState& state, Interaction& ui, int index)
 {
-    ui.info(invalidPathsMessage);
+    const QString current = box(state, index);
+    const QString start = current.isEmpty() ? state.programDir : QDir(state.programDir).filePath(current);
+    if (const std::optional<QString> chosen = ui.chooseFolder(start))
+        setBox(state, index, withFinalSeparator(*chosen));
+}
+
+void PathsSettings::pathsInvalid(AppState& state, Interaction& ui, const QString& why)
+{
+    ui.info(why.isEmpty()
+            ? invalidPathsMessage
+            : invalidPathsMessage + QStringLiteral("\n\n") + why + QStringLiteral("\nThe paths were not saved."));
     state.showSettingsPage(PathsPage);
     if (hideStopButton)
         hideStopButton();

@@ -39,8 +39,13 @@ public:
     std::function<void()> hideStopButton;
 
     void load(AppState& state, Interaction& ui);
-    // Whether the paths were stored and their folders found.
+    // Checks the boxes (the image URL against the WWW URL, each folder present or created with the user's yes) and
+    // stores them only when all pass; a refusal names the box and the reason. Whether the paths were stored.
     bool update(AppState& state, Interaction& ui);
+    // "Browse" beside a folder box: a folder chooser; the chosen folder goes into the box.
+    void browse(AppState& state, Interaction& ui, int index);
+    // The boxes that name folders on this computer, which have a "Browse" button.
+    static bool isLocalFolderBox(int index) { return index == 0 || index == 6 || index == 7; }
     // The boxes differ from the stored paths (the boxes are shared: whoever typed into them, the row tells).
     static bool hasChanges(const AppState& state);
 
@@ -48,5 +53,5 @@ public:
     static void setBox(AppState& state, int index, const QString& text) { state.paths.*pathBoxes[index].member = text; }
 
 private:
-    void pathsInvalid(AppState& state, Interaction& ui);
+    void pathsInvalid(AppState& state, Interaction& ui, const QString& why);
 };

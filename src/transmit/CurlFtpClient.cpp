@@ -312,6 +312,8 @@ private:
         case FtpRequest::Kind::ChangeDirectory:
             url = directoryUrl(base, request.directory);
             curl_easy_setopt(m_easy, CURLOPT_NOBODY, 1L);
+            // A first upload to a new host: the site's folder is made, each level, as the image folders are.
+            curl_easy_setopt(m_easy, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR_RETRY));
             break;
         case FtpRequest::Kind::Store: {
             url = fileUrl(base, request.directory, request.remoteName);

@@ -13,7 +13,7 @@ struct FtpRequest
 {
     enum class Kind {
         LogIn, // connect to `endpoint` and log in with `user` and `password`; the connection is kept
-        ChangeDirectory, // CWD into `directory`
+        ChangeDirectory, // CWD into `directory`, creating each missing level
         Store, // STOR `localPath` as `remoteName`, creating missing remote folders
         Retrieve, // RETR `remoteName` into the new file `localPath`
         List, // LIST of `directory`, raw

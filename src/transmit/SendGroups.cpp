@@ -21,7 +21,22 @@ QString withoutTrailingSeparator(const QString& folder)
 
 } // namespace
 
-QList<SendGroup> plannedGroups(const CatalogPaths& paths, const TransmissionChoices& choices)
+QStringList homePagePatterns(const QString& startFile)
+{
+    // Every page of the site's own level: the frames the start page loads come before it, and the start page goes
+    // last, so a visitor during an upload never meets a frame that is not there yet.
+    QStringList patterns {QStringLiteral("home*.htm"), QStringLiteral("goto.htm"), QStringLiteral("toolbar.htm"),
+        QStringLiteral("coinfo.htm"), QStringLiteral("search.htm"), QStringLiteral("inde*.htm")};
+    const QString name = startFile.trimmed();
+    const bool literal = !name.contains(u'*') && !name.contains(u'?');
+    if (!name.isEmpty() && literal && std::none_of(patterns.cbegin(), patterns.cend(), [&](const QString& pattern) {
+            return NamePattern(pattern).matches(name);
+        }))
+        patterns << name;
+    return patterns;
+}
+
+QList<SendGroup> plannedGroups(const CatalogPaths& paths, const TransmissionChoices& choices, const QString& startFile)
 {
     const QString html = paths.wwwHtmlPath;
     const QString images = paths.localImagePath;
@@ -34,10 +49,7 @@ QList<SendGroup> plannedGroups(const CatalogPaths& paths, const TransmissionChoi
         groups << SendGroup {
             0, directoryPart(choices.files), {fileNamePart(choices.files)}, {}, QStringLiteral("COMPLETE!")};
     if (choices.sendHomePage)
-        groups << SendGroup {1, html,
-            {QStringLiteral("home*.htm"), QStringLiteral("inde*.htm"), QStringLiteral("coinfo.htm"),
-                QStringLiteral("search.htm")},
-            {}, QStringLiteral("HOME PAGES SENT")};
+        groups << SendGroup {1, html, homePagePatterns(startFile), {}, QStringLiteral("HOME PAGES SENT")};
     if (choices.sendCategories)
         groups << SendGroup {2, html, {QStringLiteral("sub*.htm")}, {}, QStringLiteral("CATEGORIES SENT")};
     if (choices.sendItems)

@@ -21,7 +21,12 @@ struct SendGroup
 
 // The groups the choices ask for, in the order they are sent. Group 0 (the FILE(S) text) is sent whenever the text
 // is set, ticked or not.
-QList<SendGroup> plannedGroups(const CatalogPaths& paths, const TransmissionChoices& choices);
+QList<SendGroup> plannedGroups(
+    const CatalogPaths& paths, const TransmissionChoices& choices, const QString& startFile = {});
+
+// The patterns of the home page group: every page a run writes at the site's level (the home pages, the frames
+// "goto.htm" and "toolbar.htm", "coinfo.htm", "search.htm", the index pages), and the start file, whatever its name.
+QStringList homePagePatterns(const QString& startFile);
 
 // The patterns of group 1 whose failure ends the run at once, with no retry and no message.
 bool isSingleShotPattern(int group, const QString& pattern);

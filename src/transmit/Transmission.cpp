@@ -9,6 +9,7 @@
 #include "transmit/ReplyWaiter.h"
 #include "transmit/SendGroups.h"
 #include "transmit/SentRecord.h"
+#include "transmit/WwwPagesCheck.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -70,7 +71,7 @@ public:
         status(QStringLiteral("CHANGED INTO DIR"));
 
         m_record.load(SentRecord::pathFor(catalogFilePath(m_state)), m_state.paths.ftpUrl, m_state.paths.ftpDir);
-        for (const SendGroup& group : plannedGroups(m_state.paths, m_choices)) {
+        for (const SendGroup& group : plannedGroups(m_state.paths, m_choices, m_state.startFile)) {
             const std::optional<TransmissionOutcome> ended = send(group);
             if (ended)
                 return *ended;
@@ -127,10 +128,12 @@ private:
     {
         int failures = 0;
         int skipped = 0;
+        qsizetype found = 0;
         QElapsedTimer sinceSave;
         sinceSave.start();
         for (const QString& pattern : group.patterns) {
             const QStringList names = listGroupFiles(group.folder, pattern);
+            found += names.size();
             const QDir folder(group.folder);
             for (qsizetype i = 0; i < names.size(); ++i) {
                 if (m_stop)
@@ -179,7 +182,9 @@ private:
         }
         m_record.save();
         QString done = group.doneText;
-        if (m_choices.changedOnly)
+        if (found == 0)
+            done += QStringLiteral(" - NO FILES FOUND IN ") + group.folder;
+        else if (m_choices.changedOnly)
             done += QStringLiteral(" (%1 UNCHANGED)").arg(skipped);
         status(done);
         m_ui.beep();
@@ -233,6 +238,12 @@ TransmissionOutcome Transmission::logon(const AppState& state, Interaction& ui)
         bool& running;
         ~Ended() { running = false; }
     } ended {m_running};
+
+    // Sending nothing, or last week's pages, and hearing "TRANSMISSION COMPLETE!" would leave a broken shop online.
+    if (const QString problem = wwwPagesProblem(state, choices); !problem.isEmpty()) {
+        if (!ui.ask(problem + QStringLiteral("\n\n") + goOnQuestion))
+            return TransmissionOutcome::NotStarted;
+    }
 
     QString user = ui.prompt(logonIdPrompt, QStringLiteral("LOGON ID")).value_or(QString());
     QString password = ui.prompt(passwordPrompt, QStringLiteral("PASSWORD"), true).value_or(QString());

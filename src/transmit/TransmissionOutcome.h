@@ -21,4 +21,5 @@ enum class TransmissionOutcome {
     Problem, // "Problem transmitting!"
     ListingFailed, // the order listing was refused: the server's reply in the status line
     Stopped, // QUIT during the run
+    NotStarted, // the user chose not to send pages that are missing or out of date
 };

@@ -5,6 +5,7 @@
 #include "session/CommandCatalog.h"
 #include "session/CommandRequest.h"
 #include "transmit/Transmission.h"
+#include "transmit/WwwPagesCheck.h"
 
 #include <QDir>
 #include <unistd.h>
@@ -24,6 +25,10 @@ int runTransmitCommand(const CommandLine& cl, AppState& state, CliInteraction& u
         qunsetenv(ftpPasswordVariable);
     }
     ui.promptAnswers.insert(logonIdPrompt, cl.user);
+    // Without --send-anyway, the command refuses pages that are missing or older than the catalogue, as the window
+    // asks about them.
+    for (const QString& problem : {noWwwPagesMessage, oldWwwPagesMessage})
+        ui.answers.insert(problem + QStringLiteral("\n\n") + goOnQuestion, cl.sendAnyway);
 
     TransmissionChoices choices = cl.transmission;
     // The files are named relative to where the command was given, before start-up changes the working directory.

@@ -61,6 +61,7 @@ TEST(CommandTable, MenusHoldTheirEntriesInOrderWithShortcutsAndDividers)
         QStringLiteral("Tools/Preferences -> preferences"),
         QStringLiteral("Tools/Repair Catalog File -> repairCatalog"),
         QStringLiteral("Transmissions/Catalog Transmissions -> catalogTransmissions"),
+        QStringLiteral("Transmissions/Orders -> orders"),
         QStringLiteral("Reports/Item Listing by Category -> itemListing"),
         QStringLiteral("Help/Contents -> helpContents"),
         QStringLiteral("Help/About -> about"),

@@ -129,8 +129,10 @@ TEST_F(GenerateCommand, ThumbsMakesTheThumbnailsAndKeepsThemTheSecondTime)
     EXPECT_FALSE(QImage(folder.filePath(QStringLiteral("tea-bowl.jpg"))).isNull());
     QStringList lines = r.err.split(u'\n', Qt::SkipEmptyParts);
     lines.removeIf([](const QString& line) { return line.startsWith(QLatin1String("QStandardPaths:")); });
-    EXPECT_EQ(lines, QStringList {QStringLiteral("CONGRATULATIONS! YOU ARE NOW READY TO USE VENDRA!")})
-        << "the run itself says nothing";
+    ASSERT_EQ(lines.size(), 2) << lines.join(u'|').toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("CONGRATULATIONS! YOU ARE NOW READY TO USE VENDRA!"));
+    EXPECT_EQ(lines[1], QStringLiteral("status: THUMBNAILS MADE: %1, UNCHANGED: 0").arg(made.size()))
+        << "the run ends by saying how many it made";
 
     const QDateTime before = QFileInfo(folder.filePath(QStringLiteral("tea-bowl.jpg"))).lastModified();
     r = thumbs();

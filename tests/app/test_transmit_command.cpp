@@ -4,9 +4,11 @@
 #include "support/QtPrint.h"
 #include "support/TestFiles.h"
 #include "support/TestHome.h"
+#include "transmit/WwwPagesCheck.h"
 
 #include <QDir>
 #include <QProcess>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -63,15 +65,21 @@ protected:
     {
         ASSERT_TRUE(server.started()) << server.why().toStdString();
         QDir().mkpath(server.root() + QStringLiteral("site"));
+        // The demo catalogue's first start, then the host's settings, then the pages: as a user goes about it.
+        const Ran started = runVendra({QStringLiteral("--home"), home.path(), QStringLiteral("thumbs"),
+            QStringLiteral("--catalog"), QStringLiteral("ct_demo.mdb")});
+        ASSERT_EQ(started.exitCode, 0) << started.err.toStdString();
+        {
+            auto db = Database::open(home.file(QStringLiteral("ct_demo.mdb")));
+            const qint64 row = rowsInStoredOrder(*db, QStringLiteral("company profile")).first().rowid;
+            saveRow(*db, QStringLiteral("company profile"), row,
+                {{QStringLiteral("FTP URL"), server.url()}, {QStringLiteral("FTP DIR"), QStringLiteral("site")},
+                    {QStringLiteral("image path"), QStringLiteral("images")}});
+        }
         const Ran generated = runVendra({QStringLiteral("--home"), home.path(), QStringLiteral("generate"),
             QStringLiteral("--catalog"), QStringLiteral("ct_demo.mdb"), QStringLiteral("--target"),
             QStringLiteral("www"), QStringLiteral("--items-without-images"), QStringLiteral("yes")});
         ASSERT_EQ(generated.exitCode, 0) << generated.err.toStdString();
-        auto db = Database::open(home.file(QStringLiteral("ct_demo.mdb")));
-        const qint64 row = rowsInStoredOrder(*db, QStringLiteral("company profile")).first().rowid;
-        saveRow(*db, QStringLiteral("company profile"), row,
-            {{QStringLiteral("FTP URL"), server.url()}, {QStringLiteral("FTP DIR"), QStringLiteral("site")},
-                {QStringLiteral("image path"), QStringLiteral("images")}});
     }
 
     Ran transmit(const QStringList& extra, const std::optional<QString>& password = PyFtpServer::password,
@@ -121,6 +129,24 @@ TEST_F(TransmitCommand, SendsTheSiteAndSaysWhatHappened)
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QStringLiteral(" NEW ORDERS!")));
     EXPECT_EQ(readBytes(home.file(QStringLiteral("o-42.txt"))), QByteArray("an order"));
+}
+
+// Pages older than the catalogue are refused unless the command says to send them all the same.
+TEST_F(TransmitCommand, PagesOlderThanTheCatalogueNeedSendAnyway)
+{
+    {
+        auto db = Database::open(home.file(QStringLiteral("ct_demo.mdb")));
+        const qint64 row = rowsInStoredOrder(*db, QStringLiteral("company profile")).first().rowid;
+        saveRow(*db, QStringLiteral("company profile"), row, {{QStringLiteral("city"), QStringLiteral("Elsewhere")}});
+    }
+    Ran r = transmit({QStringLiteral("--items")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(oldWwwPagesMessage)) << r.err.toStdString();
+    EXPECT_FALSE(QFile::exists(server.root() + QStringLiteral("site/item0.htm")));
+
+    r = transmit({QStringLiteral("--items"), QStringLiteral("--send-anyway")});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(QFile::exists(server.root() + QStringLiteral("site/item0.htm")));
 }
 
 TEST_F(TransmitCommand, FailuresEndWithStatusOne)

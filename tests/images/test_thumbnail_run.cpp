@@ -226,7 +226,8 @@ TEST_F(ThumbnailTest, DamagedAndOversizedPicturesArePassedOverAndTheRunGoesOn)
     EXPECT_TRUE(ui.messages().isEmpty());
 }
 
-TEST_F(ThumbnailTest, AThumbnailThatCannotBeWrittenIsPassedOver)
+// A thumbnail that cannot be written is named with the reason at the end of the run; the others are made.
+TEST_F(ThumbnailTest, AThumbnailThatCannotBeWrittenIsNamedAndTheOthersAreMade)
 {
     for (const char* name : {"ro.jpg", "dir.jpg", "next.jpg"})
         writePicture(QLatin1String(name), 200, 100);
@@ -240,19 +241,37 @@ TEST_F(ThumbnailTest, AThumbnailThatCannotBeWrittenIsPassedOver)
     EXPECT_EQ(shown.size(), 3);
     EXPECT_TRUE(QFileInfo(thumb(QStringLiteral("dir.jpg"))).isDir());
     EXPECT_EQ(thumbSize(QStringLiteral("next.jpg")), QSize(100, 50));
-    if (geteuid() != 0) { // the superuser may write any file
+    const bool root = geteuid() == 0; // the superuser may write any file
+    if (!root)
         EXPECT_EQ(readBytes(thumb(QStringLiteral("ro.jpg"))), QByteArray("kept as it is"));
-        EXPECT_EQ(summary.written, 1);
-    }
+    EXPECT_EQ(summary.written, root ? 2 : 1);
+    EXPECT_EQ(summary.failed, root ? 1 : 2);
+    const QStringList messages = ui.messages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("info: Cannot write the file ")
+        + thumb(root ? QStringLiteral("dir.jpg") : QStringLiteral("ro.jpg")) + QStringLiteral(": ")))
+        << messages[0].toStdString();
+    EXPECT_TRUE(ui.log.contains(QStringLiteral("status: THUMBNAILS MADE: %1, UNCHANGED: 0").arg(summary.written)))
+        << ui.log.join(u'|').toStdString();
+}
+
+// A catalogue whose image folder was chosen by the user has no thumbs folder yet: the run makes it.
+TEST_F(ThumbnailTest, AMissingThumbsFolderIsMade)
+{
+    writePicture(QStringLiteral("a.jpg"), 200, 100);
+    addItems({QStringLiteral("a.jpg")});
+    QDir(images + QStringLiteral("thumbs")).removeRecursively();
+    EXPECT_EQ(runThumbnails().written, 1);
+    EXPECT_EQ(thumbSize(QStringLiteral("a.jpg")), QSize(100, 50));
     EXPECT_TRUE(ui.messages().isEmpty());
 
-    // Without the thumbs folder nothing is written and nothing is said.
+    // A file standing where the folder would go is reported, and nothing is written.
     QDir(images + QStringLiteral("thumbs")).removeRecursively();
-    shown.clear();
-    EXPECT_EQ(runThumbnails().written, 0);
-    EXPECT_EQ(shown.size(), 3);
-    EXPECT_FALSE(QFileInfo::exists(images + QStringLiteral("thumbs")));
-    EXPECT_TRUE(ui.messages().isEmpty());
+    ASSERT_TRUE(writeBytes(images + QStringLiteral("thumbs"), "a file"));
+    const ThumbnailRunSummary blocked = runThumbnails();
+    EXPECT_EQ(blocked.written, 0);
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages()[0].contains(QStringLiteral("thumbs: the folder cannot be created")));
 }
 
 TEST_F(ThumbnailTest, ZeroOrAbsurdLimitsMakeNoThumbnails)

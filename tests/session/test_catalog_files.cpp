@@ -11,7 +11,13 @@
 
 namespace {
 
-const QString namePrompt = QStringLiteral("prompt: Enter 5 character Name of New Catalog:  [Create New Catalog]");
+const QString namePrompt = QStringLiteral(
+    "prompt: Enter the Name of the New Catalog (up to 32 letters, digits, - and _):  [Create New Catalog]");
+
+QString namePromptTyped(const QString& typed)
+{
+    return namePrompt + QStringLiteral(" typed: ") + typed;
+}
 const QString tooLong = QStringLiteral("info: File Name too Long!");
 const QString copyQuestion = QStringLiteral("ask: Would you like to copy all Style Sheet Images into the Catalog ? ");
 const QString pathsMessage = QStringLiteral("info: The paths for this project are invalid, Please correct!");
@@ -73,12 +79,14 @@ protected:
 
 TEST_F(CatalogFiles, NewCatalogRefusesALongNameThenCreatesTheCatalogue)
 {
-    ui.promptAnswers << QStringLiteral("abcdef") << QStringLiteral("abcde");
+    const QString tooLongName = QString(33, u'a');
+    ui.promptAnswers << tooLongName << QStringLiteral("abcde");
     newCatalog(state, ui, hooks);
 
+    // The refused name is offered again for correcting.
     EXPECT_EQ(ui.log,
-        (QStringList {
-            namePrompt, tooLong, namePrompt, copyQuestion, QStringLiteral("plain: Catalog: abcde created.")}));
+        (QStringList {namePrompt, tooLong, namePromptTyped(tooLongName), copyQuestion,
+            QStringLiteral("plain: Catalog: abcde created.")}));
     const QString base = home.file(QStringLiteral("abcde"));
     for (const char* folder : {"", "/html_www", "/html_loc", "/html_loc/images", "/html_loc/images/thumbs"})
         EXPECT_TRUE(QFileInfo(base + QLatin1String(folder)).isDir()) << folder;
@@ -119,16 +127,26 @@ TEST_F(CatalogFiles, NewCatalogTakesFoldersThatExistWithoutComplaint)
     EXPECT_EQ(readBytes(images + QStringLiteral("vdlogo.jpg")), readBytes(home.file(QStringLiteral("vdlogo.jpg"))));
 }
 
+TEST_F(CatalogFiles, NewCatalogTakesALongShopName)
+{
+    const QString name = QStringLiteral("maple-pottery_2026-Ateliers-Nord"); // 32 characters
+    ui.promptAnswers << name;
+    newCatalog(state, ui, hooks);
+    EXPECT_EQ(ui.messages(),
+        (QStringList {copyQuestion, QStringLiteral("plain: Catalog: ") + name + QStringLiteral(" created.")}));
+    EXPECT_TRUE(QFileInfo::exists(home.file(QStringLiteral("ct_") + name + QStringLiteral(".mdb"))));
+}
+
 TEST_F(CatalogFiles, NewCatalogRefusesNamesThatAreNotPlainFileNames)
 {
-    for (const char* name :
-        {"a/b", "a\\b", "../x", "..", ".x", "a:b", "a*", "a?", "a|b", "a<b", "a>b", "a\"b", "a\tb", "a\nb"}) {
+    for (const char* name : {"a/b", "a\\b", "../x", "..", ".x", "a:b", "a*", "a?", "a|b", "a<b", "a>b", "a\"b", "a\tb",
+             "a\nb", "Maple Pottery", "a.b"}) {
         ScriptedInteraction asked;
         asked.promptAnswers << QString::fromLatin1(name); // then the box is cancelled
         newCatalog(state, asked, hooks);
         ASSERT_EQ(asked.log.size(), 3) << name;
         EXPECT_TRUE(asked.log[1].startsWith(QLatin1String("info: Invalid Catalog Name!"))) << name;
-        EXPECT_EQ(asked.log[2], namePrompt) << name;
+        EXPECT_EQ(asked.log[2], namePromptTyped(QString::fromLatin1(name))) << name;
     }
     EXPECT_EQ(QDir(home.path()).entryList(QStringList {QStringLiteral("ct_*")}, QDir::Files),
         QStringList {QStringLiteral("ct_demo.mdb")});
@@ -154,7 +172,7 @@ TEST_F(CatalogFiles, NewCatalogNeverOverwritesAnExistingCatalogue)
     EXPECT_EQ(ui.log[1],
         QStringLiteral("info: Catalog: shop already exists! Open it, or choose another Name for the "
                        "new Catalog."));
-    EXPECT_EQ(ui.log[2], namePrompt);
+    EXPECT_EQ(ui.log[2], namePromptTyped(QStringLiteral("shop")));
     EXPECT_EQ(readBytes(existing), before);
     EXPECT_TRUE(state.catalogFileName.isEmpty());
 }

@@ -7,6 +7,7 @@
 #include "settings/ReturnPolicySettings.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedChoosers.h"
+#include "support/TestFiles.h"
 
 #include <QImage>
 
@@ -57,6 +58,7 @@ TEST(CompanyInformation, UpdateStoresThirteenValuesAndAnEmptyStartFileAsIndexHtm
     for (std::size_t i = 0; i < companyTextBoxes.size(); ++i)
         c.page.setText(int(i), QStringLiteral("O'Brien's %1").arg(i));
     c.page.setText(CompanyInfoSettings::startFileBox, QString());
+    c.page.setText(CompanyInfoSettings::wwwUrlBox, QStringLiteral("https://www.example.com/O'Brien's"));
     writeFile(f.state.paths.localImagePath + QStringLiteral("logo.jpg"), "not really a picture");
     ScriptedImageChooser images;
     images.answers.enqueue(QStringLiteral("logo.jpg"));
@@ -72,7 +74,8 @@ TEST(CompanyInformation, UpdateStoresThirteenValuesAndAnEmptyStartFileAsIndexHtm
     const Record row = f.profile();
     for (std::size_t i = 0; i < companyTextBoxes.size(); ++i) {
         const QString expected = int(i) == CompanyInfoSettings::startFileBox ? QStringLiteral("index.htm")
-                                                                             : QStringLiteral("O'Brien's %1").arg(i);
+            : int(i) == CompanyInfoSettings::wwwUrlBox ? QStringLiteral("https://www.example.com/O'Brien's")
+                                                       : QStringLiteral("O'Brien's %1").arg(i);
         EXPECT_EQ(row.text(QLatin1String(companyTextBoxes[i].field)), expected) << companyTextBoxes[i].label;
     }
     EXPECT_EQ(row.text(QStringLiteral("catalog scheme")), QStringLiteral("O'Brien's Scheme"));
@@ -299,20 +302,145 @@ TEST(Paths, AStoredFolderWithoutItsFinalSlashIsReadWithIt)
     EXPECT_EQ(f.state.paths.localImagePath, f.home.file(QStringLiteral("test/html_loc/images/")));
 }
 
-// Each of the three folders is checked; the five addresses on the host are not.
-TEST(Paths, AnyMissingFolderMakesThePathsInvalid)
+// Each of the three folders is checked; the five addresses on the host are not. A refusal names the box and why,
+// and stores nothing.
+TEST(Paths, AMissingFolderThatIsNotCreatedMakesThePathsInvalidAndStoresNothing)
 {
     for (int box : {0, 6, 7}) {
         CatalogueFixture f;
+        const QString stored = f.profile().text(QLatin1String(pathBoxes[box].field));
         int stopHidden = 0;
         PathsSettings page;
         page.hideStopButton = [&] { ++stopHidden; };
-        PathsSettings::setBox(f.state, box, f.home.file(QStringLiteral("missing/")));
+        const QString missing = f.home.file(QStringLiteral("missing/"));
+        PathsSettings::setBox(f.state, box, missing);
+        PathsSettings::setBox(f.state, 4, QStringLiteral("ftp.typed.example"));
+        f.ui.answers << false; // do not create it
         page.update(f.state, f.ui);
-        EXPECT_EQ(f.ui.log, (QStringList {invalidPaths, QStringLiteral("page: 6")})) << pathBoxes[box].tag;
+        const QString name = QLatin1String(pathBoxes[box].tag);
+        EXPECT_EQ(f.ui.log,
+            (QStringList {QStringLiteral("ask: ") + name + QStringLiteral(": the folder ") + missing
+                    + QStringLiteral(" does not exist. Create it?"),
+                invalidPaths + QStringLiteral("\n\n") + name + QStringLiteral(": the folder ") + missing
+                    + QStringLiteral(" does not exist.\nThe paths were not saved."),
+                QStringLiteral("page: 6")}))
+            << pathBoxes[box].tag;
         EXPECT_FALSE(f.state.catalogReady);
         EXPECT_EQ(stopHidden, 1);
-        EXPECT_EQ(f.profile().text(QLatin1String(pathBoxes[box].field)), f.home.file(QStringLiteral("missing/")));
+        EXPECT_EQ(f.profile().text(QLatin1String(pathBoxes[box].field)), stored);
+        EXPECT_TRUE(f.profile().text(QStringLiteral("FTP URL")).isEmpty());
+        EXPECT_EQ(PathsSettings::box(f.state, box), missing) << "the box keeps what was typed";
+    }
+}
+
+TEST(Paths, AFolderThatIsEmptyOrAFileIsNamed)
+{
+    for (const bool empty : {true, false}) {
+        CatalogueFixture f;
+        const QString file = f.home.file(QStringLiteral("a-file"));
+        ASSERT_TRUE(writeBytes(file, "x"));
+        PathsSettings::setBox(f.state, 6, empty ? QString() : file);
+        PathsSettings page;
+        page.update(f.state, f.ui);
+        ASSERT_FALSE(f.ui.messages().isEmpty());
+        EXPECT_TRUE(f.ui.messages().first().endsWith(empty
+                ? QStringLiteral("Local HTML Path: the box is empty.\nThe paths were not saved.")
+                : QStringLiteral("Local HTML Path: ") + file
+                    + QStringLiteral("/ is not a folder.\nThe paths were not saved.")))
+            << f.ui.messages().first().toStdString();
+    }
+}
+
+TEST(Paths, AMissingImageFolderIsCreatedWithItsThumbsFolderOnYes)
+{
+    CatalogueFixture f;
+    const QString images = f.home.file(QStringLiteral("shop/pictures/"));
+    PathsSettings::setBox(f.state, 7, images);
+    f.ui.answers << true;
+    PathsSettings page;
+    EXPECT_TRUE(page.update(f.state, f.ui));
+    EXPECT_EQ(f.ui.messages().last(), saved);
+    EXPECT_TRUE(QFileInfo(images + QStringLiteral("thumbs")).isDir());
+    EXPECT_EQ(f.profile().text(QStringLiteral("Local image path")), images);
+    EXPECT_TRUE(f.state.catalogReady);
+}
+
+TEST(Paths, BrowsePutsTheChosenFolderIntoItsBox)
+{
+    CatalogueFixture f;
+    const QString chosen = f.home.file(QStringLiteral("test/html_loc"));
+    const QString before = f.state.paths.localHtmlPath;
+    f.ui.folderAnswers << chosen << std::nullopt;
+    PathsSettings page;
+    page.browse(f.state, f.ui, 6);
+    EXPECT_EQ(f.state.paths.localHtmlPath, chosen + QStringLiteral("/"));
+    page.browse(f.state, f.ui, 6); // cancelled: the box stays
+    EXPECT_EQ(f.state.paths.localHtmlPath, chosen + QStringLiteral("/"));
+    EXPECT_EQ(f.ui.log.first(), QStringLiteral("chooseFolder: ") + before) << "it starts in the box's folder";
+}
+
+// The image URL is a folder below the WWW URL; a full address below it is cut down, any other refused.
+TEST(Paths, TheImageUrlIsStoredAsTheFolderBelowTheWwwUrl)
+{
+    struct Case
+    {
+        const char* typed;
+        const char* stored; // nullptr: refused
+    };
+    const Case cases[] = {
+        {"images", "images/"},
+        {"http://www.example.com/shop/images/", "images/"},
+        {"HTTP://WWW.EXAMPLE.COM/shop/pics", "pics/"},
+        {"http://www.example.com/shop/", ""},
+        {"http://cdn.example.net/images/", nullptr},
+        {"ftp://www.example.com/shop/images/", nullptr},
+    };
+    for (const Case& c : cases) {
+        CatalogueFixture f;
+        f.db().run(QStringLiteral("UPDATE \"company profile\" SET \"WWW location\" = 'http://www.example.com/shop'"));
+        const QString before = f.profile().text(QStringLiteral("image path"));
+        PathsSettings::setBox(f.state, 1, QString::fromLatin1(c.typed));
+        PathsSettings page;
+        const bool stored = page.update(f.state, f.ui);
+        EXPECT_EQ(stored, c.stored != nullptr) << c.typed;
+        if (c.stored) {
+            EXPECT_EQ(f.profile().text(QStringLiteral("image path")), QString::fromLatin1(c.stored)) << c.typed;
+        } else {
+            EXPECT_EQ(f.profile().text(QStringLiteral("image path")), before) << c.typed;
+            ASSERT_FALSE(f.ui.messages().isEmpty());
+            EXPECT_TRUE(
+                f.ui.messages().first().contains(QStringLiteral("Image Url: The Image URL is the folder below")))
+                << f.ui.messages().first().toStdString();
+        }
+    }
+}
+
+TEST(CompanyInformation, TheWwwUrlMustBeAWebAddressAndLosesItsFinalSlash)
+{
+    struct Case
+    {
+        const char* typed;
+        const char* stored; // nullptr: refused
+    };
+    const Case cases[] = {
+        {"https://www.example.com/shop/", "https://www.example.com/shop"},
+        {" http://www.example.com ", "http://www.example.com"},
+        {"", ""},
+        {"www.example.com/shop", nullptr},
+        {"http://", nullptr},
+        {"ftp://www.example.com", nullptr},
+    };
+    for (const Case& c : cases) {
+        CatalogueFixture f;
+        CompanyPage p;
+        p.page.load(f.state, f.ui);
+        p.page.setText(CompanyInfoSettings::wwwUrlBox, QString::fromLatin1(c.typed));
+        EXPECT_EQ(p.page.update(f.state, f.ui), c.stored != nullptr) << c.typed;
+        if (c.stored)
+            EXPECT_EQ(f.profile().text(QStringLiteral("WWW location")), QString::fromLatin1(c.stored)) << c.typed;
+        else
+            EXPECT_TRUE(f.ui.messages().last().startsWith(QStringLiteral("info: The WWW URL must begin with http://")))
+                << c.typed;
     }
 }
 

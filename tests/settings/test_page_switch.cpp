@@ -72,12 +72,14 @@ TEST(PageSwitch, InvalidSavedPathsHoldEveryPageUntilValidPathsAreSaved)
     pages.pageChosen(f.state, ui, PathsPage);
 
     const QString missing = f.home.file(QStringLiteral("no-such-folder/"));
+    const QString stored = f.profile().text(QStringLiteral("Local image path"));
     f.state.paths = good;
     f.state.paths.localImagePath = missing;
-    paths.update(f.state, ui);
-    EXPECT_EQ(f.profile().text(QStringLiteral("Local image path")), missing);
+    paths.update(f.state, ui); // the scripted user does not create the folder
+    EXPECT_EQ(f.profile().text(QStringLiteral("Local image path")), stored) << "nothing is stored";
     EXPECT_FALSE(f.state.catalogReady);
-    EXPECT_EQ(ui.messages(), QStringList {invalidPaths});
+    ASSERT_EQ(ui.messages().size(), 2);
+    EXPECT_TRUE(ui.messages()[1].startsWith(invalidPaths));
 
     for (int page : {CompanyInformationPage, ShippingPage, CartTypePage, ItemsCatsPage}) {
         ui.log.clear();
@@ -87,7 +89,7 @@ TEST(PageSwitch, InvalidSavedPathsHoldEveryPageUntilValidPathsAreSaved)
     }
 
     ui.log.clear();
-    f.state.paths.localImagePath = good.localImagePath;
+    f.state.paths = good; // the page shows the stored paths again; the user types the good ones
     paths.update(f.state, ui);
     EXPECT_EQ(ui.messages(), QStringList {QStringLiteral("info: Changes Saved!")});
     EXPECT_TRUE(f.state.catalogReady);

@@ -35,6 +35,21 @@ std::optional<QString> ScriptedInteraction::prompt(const QString& text, const QS
     return promptAnswers.isEmpty() ? std::nullopt : promptAnswers.dequeue();
 }
 
+std::optional<QString> ScriptedInteraction::promptWithText(
+    const QString& text, const QString& title, const QString& typed)
+{
+    if (typed.isEmpty())
+        return prompt(text, title, false);
+    log << QStringLiteral("prompt: ") + text + QStringLiteral(" [") + title + QStringLiteral("] typed: ") + typed;
+    return promptAnswers.isEmpty() ? std::nullopt : promptAnswers.dequeue();
+}
+
+std::optional<QString> ScriptedInteraction::chooseFolder(const QString& startDir)
+{
+    log << QStringLiteral("chooseFolder: ") + startDir;
+    return folderAnswers.isEmpty() ? std::nullopt : folderAnswers.dequeue();
+}
+
 std::optional<QString> ScriptedInteraction::chooseFile(const QString& startDir, const QString& filter)
 {
     log << QStringLiteral("chooseFile: ") + startDir + QStringLiteral(" [") + filter + QStringLiteral("]");

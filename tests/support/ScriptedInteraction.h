@@ -18,6 +18,7 @@ public:
     QQueue<Answer> threeWayAnswers; // an empty queue answers Cancel
     QQueue<std::optional<QString>> promptAnswers;
     QQueue<std::optional<QString>> fileAnswers;
+    QQueue<std::optional<QString>> folderAnswers;
     int busyDepth = 0;
     // Called on every status text and every "let window events run", so a test can act in mid-run (press STOP).
     std::function<void(const QString&)> onStatus;
@@ -30,7 +31,9 @@ public:
     void plain(const QString& text) override;
     bool ask(const QString& text) override;
     std::optional<QString> prompt(const QString& text, const QString& title, bool masked) override;
+    std::optional<QString> promptWithText(const QString& text, const QString& title, const QString& typed) override;
     std::optional<QString> chooseFile(const QString& startDir, const QString& filter) override;
+    std::optional<QString> chooseFolder(const QString& startDir) override;
     void status(const QString& text) override;
     void progress(int done, int total) override;
     void busy(bool on) override;

@@ -8,6 +8,7 @@
 #include "support/TestHome.h"
 #include "transmit/CurlFtpClient.h"
 #include "transmit/Transmission.h"
+#include "transmit/WwwPagesCheck.h"
 
 #include <QDir>
 #include <QElapsedTimer>

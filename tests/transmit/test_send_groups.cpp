@@ -36,8 +36,8 @@ TEST(SendGroups, EveryBoxTickedGivesTheEightGroupsInTheirOrder)
     const Expected expected[] = {
         {"/pics/logos", {QStringLiteral("*.gif")}, "", "COMPLETE!"},
         {"/shop/html_www/",
-            {QStringLiteral("home*.htm"), QStringLiteral("inde*.htm"), QStringLiteral("coinfo.htm"),
-                QStringLiteral("search.htm")},
+            {QStringLiteral("home*.htm"), QStringLiteral("goto.htm"), QStringLiteral("toolbar.htm"),
+                QStringLiteral("coinfo.htm"), QStringLiteral("search.htm"), QStringLiteral("inde*.htm")},
             "", "HOME PAGES SENT"},
         {"/shop/html_www/", {QStringLiteral("sub*.htm")}, "", "CATEGORIES SENT"},
         {"/shop/html_www/", {QStringLiteral("item*.htm")}, "", "ITEMS SENT"},
@@ -55,6 +55,17 @@ TEST(SendGroups, EveryBoxTickedGivesTheEightGroupsInTheirOrder)
     }
     EXPECT_EQ(remoteName(groups[6], QStringLiteral("a b.jpg")), QStringLiteral("images/thumbs/a b.jpg"));
     EXPECT_EQ(remoteName(groups[3], QStringLiteral("item1.htm")), QStringLiteral("item1.htm"));
+}
+
+TEST(SendGroups, TheStartFileJoinsTheHomePagesUnlessAPatternHasIt)
+{
+    const QStringList site {QStringLiteral("home*.htm"), QStringLiteral("goto.htm"), QStringLiteral("toolbar.htm"),
+        QStringLiteral("coinfo.htm"), QStringLiteral("search.htm"), QStringLiteral("inde*.htm")};
+    EXPECT_EQ(homePagePatterns(QStringLiteral("index.htm")), site);
+    EXPECT_EQ(homePagePatterns(QStringLiteral("INDEX.HTML")), site + QStringList {QStringLiteral("INDEX.HTML")});
+    EXPECT_EQ(homePagePatterns(QStringLiteral("shop.htm")), site + QStringList {QStringLiteral("shop.htm")});
+    EXPECT_EQ(homePagePatterns(QString()), site);
+    EXPECT_EQ(homePagePatterns(QStringLiteral("*.htm")), site) << "a start file is a name, not a pattern";
 }
 
 TEST(SendGroups, TheFilesTextIsSentWhetherOrNotItsBoxIsTicked)

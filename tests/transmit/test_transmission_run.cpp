@@ -15,7 +15,7 @@ TEST_F(TransmitTest, SendsTheGroupsInTheirOrderUnderTheirRemoteNames)
     PyFtpServer server;
     useServer(server);
     for (const char* name : {"item1.htm", "home.htm", "search.htm", "sub0.htm", "homebody.htm", "index.htm",
-             "coinfo.htm", "item0.htm", "subp0.htm", "shipping.dat", "notes.txt"})
+             "coinfo.htm", "item0.htm", "subp0.htm", "shipping.dat", "notes.txt", "goto.htm", "toolbar.htm"})
         page(QString::fromLatin1(name), QByteArray("page ") + name);
     page(QStringLiteral("sound/ding.wav"), "RIFF");
     const QString oddName = QStringLiteral("a b #1 100%.jpg");
@@ -33,9 +33,9 @@ TEST_F(TransmitTest, SendsTheGroupsInTheirOrderUnderTheirRemoteNames)
     EXPECT_EQ(logon(), TransmissionOutcome::Completed);
 
     EXPECT_EQ(sent(server),
-        logLines({"x.gif", "y.GIF", "home.htm", "homebody.htm", "index.htm", "coinfo.htm", "search.htm", "sub0.htm",
-            "subp0.htm", "item0.htm", "item1.htm", "shipping.dat", "a b #1 100%.jpg", "LOGO.GIF", "a b #1 100%.jpg",
-            "ding.wav"}));
+        logLines({"x.gif", "y.GIF", "home.htm", "homebody.htm", "goto.htm", "toolbar.htm", "coinfo.htm", "search.htm",
+            "index.htm", "sub0.htm", "subp0.htm", "item0.htm", "item1.htm", "shipping.dat", "a b #1 100%.jpg",
+            "LOGO.GIF", "a b #1 100%.jpg", "ding.wav"}));
     const QString site = server.root() + QStringLiteral("site/");
     EXPECT_EQ(readBytes(site + QStringLiteral("item1.htm")), QByteArray("page item1.htm"));
     EXPECT_EQ(readBytes(site + QStringLiteral("images/") + oddName), QByteArray("picture bytes"));
@@ -52,7 +52,8 @@ TEST_F(TransmitTest, SendsTheGroupsInTheirOrderUnderTheirRemoteNames)
         expected << QStringLiteral("status: ") + QLatin1String(done) << QStringLiteral("beep");
     };
     group(logLines({"x.gif", "y.GIF"}), "COMPLETE!");
-    group(logLines({"home.htm", "homebody.htm", "index.htm", "coinfo.htm", "search.htm"}), "HOME PAGES SENT");
+    group(logLines({"home.htm", "homebody.htm", "goto.htm", "toolbar.htm", "coinfo.htm", "search.htm", "index.htm"}),
+        "HOME PAGES SENT");
     group(logLines({"sub0.htm", "subp0.htm"}), "CATEGORIES SENT");
     group(logLines({"item0.htm", "item1.htm"}), "ITEMS SENT");
     group(logLines({"shipping.dat"}), "SUPPORT FILES SENT");
@@ -106,15 +107,75 @@ TEST_F(TransmitTest, TheSpecifiedFilesAreSentAfterTheirBoxIsUnticked)
     EXPECT_TRUE(statuses().contains(QStringLiteral("COMPLETE!")));
 }
 
-TEST_F(TransmitTest, AGroupWithNothingToSendStillReportsAndBeeps)
+TEST_F(TransmitTest, AGroupWithNothingToSendSaysSoReportsAndBeeps)
 {
     PyFtpServer server;
     useServer(server);
     transmission->choices.sendSounds = true; // html_www/sound does not exist
     transmission->choices.sendCategories = true;
+    ui.answers << true; // send all the same, without pages
     EXPECT_EQ(logon(), TransmissionOutcome::Completed);
-    EXPECT_EQ(statuses().mid(3), logLines({"CATEGORIES SENT", "SUPPORT FILES SENT"}));
+    const QString html = state.paths.wwwHtmlPath;
+    EXPECT_EQ(statuses().mid(3),
+        (QStringList {QStringLiteral("CATEGORIES SENT - NO FILES FOUND IN ") + html,
+            QStringLiteral("SUPPORT FILES SENT - NO FILES FOUND IN ") + html + QStringLiteral("sound")}));
     EXPECT_EQ(ui.log.count(QStringLiteral("beep")), 5);
+}
+
+// Pages that were never generated, or that are older than the catalogue, are not sent without a question.
+TEST_F(TransmitTest, MissingOrOldPagesAreAskedAboutBeforeLoggingOn)
+{
+    PyFtpServer server;
+    useServer(server);
+    writeBytes(state.catalogFileName, "the catalogue");
+    transmission->choices.sendHomePage = transmission->choices.sendItems = true;
+    const QString noPages = QStringLiteral("ask: ") + noWwwPagesMessage + QStringLiteral("\n\nSend all the same?");
+    EXPECT_EQ(logon(), TransmissionOutcome::NotStarted);
+    ui.promptAnswers.clear();
+    EXPECT_EQ(ui.log, QStringList {noPages});
+    EXPECT_TRUE(sent(server, QStringLiteral("USER")).isEmpty()) << "it did not log on";
+
+    // Home pages but no item pages: still nothing to send for one ticked group.
+    state.startFile = QStringLiteral("index.htm");
+    page(QStringLiteral("index.htm"));
+    ui.log.clear();
+    EXPECT_EQ(logon(), TransmissionOutcome::NotStarted);
+    ui.promptAnswers.clear();
+    EXPECT_EQ(ui.log, QStringList {noPages});
+
+    // Every group has pages, but the catalogue changed after they were written.
+    page(QStringLiteral("item0.htm"));
+    QFile index(state.paths.wwwHtmlPath + QStringLiteral("index.htm"));
+    ASSERT_TRUE(index.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(index.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    index.close();
+    ui.log.clear();
+    EXPECT_EQ(logon(), TransmissionOutcome::NotStarted);
+    ui.promptAnswers.clear();
+    EXPECT_EQ(
+        ui.log, QStringList {QStringLiteral("ask: ") + oldWwwPagesMessage + QStringLiteral("\n\nSend all the same?")});
+
+    // Pages newer than the catalogue go without a question.
+    page(QStringLiteral("index.htm"));
+    ui.log.clear();
+    EXPECT_EQ(logon(), TransmissionOutcome::Completed);
+    EXPECT_TRUE(ui.messages().filter(QStringLiteral("ask: ")).isEmpty()) << ui.log.join(u'|').toStdString();
+    EXPECT_EQ(sent(server), logLines({"index.htm", "item0.htm"}));
+}
+
+// A start file of any name is part of the home pages, with the two frames it loads.
+TEST_F(TransmitTest, TheHomePagesAreEverySiteLevelPageTheRunWrote)
+{
+    PyFtpServer server;
+    useServer(server);
+    state.startFile = QStringLiteral("shop.htm");
+    for (const char* name :
+        {"shop.htm", "goto.htm", "toolbar.htm", "home.htm", "homebody.htm", "coinfo.htm", "search.htm", "sub0.htm"})
+        page(QString::fromLatin1(name));
+    transmission->choices.sendHomePage = true;
+    EXPECT_EQ(logon(), TransmissionOutcome::Completed);
+    EXPECT_EQ(sent(server),
+        logLines({"home.htm", "homebody.htm", "goto.htm", "toolbar.htm", "coinfo.htm", "search.htm", "shop.htm"}));
 }
 
 struct FailureCase
@@ -165,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Transmit, TransmitFailures,
             false, TransmissionOutcome::Problem, logLines({"item0.htm", "item1.htm", "item1.htm", "item1.htm"}), true},
         // The index, company and search pages are tried once; their failure ends the run without a word.
         FailureCase {"ARefusedIndexPageEndsTheRunSilently", {QStringLiteral("--refuse"), QStringLiteral("index.htm")},
-            true, TransmissionOutcome::PageFailed, logLines({"home.htm", "index.htm"}), false},
+            true, TransmissionOutcome::PageFailed, logLines({"home.htm", "coinfo.htm", "index.htm"}), false},
         FailureCase {"ARefusedHomePageIsRetried", {QStringLiteral("--refuse"), QStringLiteral("home.htm")}, true,
             TransmissionOutcome::Problem, logLines({"home.htm", "home.htm", "home.htm"}), true}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
@@ -208,15 +269,28 @@ TEST_F(TransmitTest, AHostThatCannotBeReachedIsReported)
     }
 }
 
-TEST_F(TransmitTest, AMissingFtpDirEndsTheRunWithTheServersReply)
+TEST_F(TransmitTest, AMissingFtpDirIsCreatedLevelByLevel)
 {
     PyFtpServer server;
     useServer(server);
+    state.paths.ftpDir = QStringLiteral("shop/new/site");
+    transmission->choices.sendItems = true;
+    page(QStringLiteral("item0.htm"), "zero");
+    EXPECT_EQ(logon(), TransmissionOutcome::Completed);
+    EXPECT_TRUE(statuses().contains(QStringLiteral("CHANGED INTO DIR")));
+    EXPECT_EQ(readBytes(server.root() + QStringLiteral("shop/new/site/item0.htm")), QByteArray("zero"));
+}
+
+TEST_F(TransmitTest, AnFtpDirThatCannotBeMadeEndsTheRunWithTheServersReply)
+{
+    PyFtpServer server;
+    useServer(server);
+    writeBytes(server.root() + QStringLiteral("no"), "a file where the folder would go");
     state.paths.ftpDir = QStringLiteral("no/such/dir");
     transmission->choices.sendItems = true;
     page(QStringLiteral("item0.htm"));
     EXPECT_EQ(logon(), TransmissionOutcome::DirectoryFailed);
-    EXPECT_TRUE(statuses().last().startsWith(QLatin1String("550 "))) << statuses().last().toStdString();
+    EXPECT_TRUE(statuses().last().startsWith(QLatin1String("5"))) << statuses().last().toStdString();
     EXPECT_FALSE(statuses().contains(QStringLiteral("CHANGED INTO DIR")));
     EXPECT_TRUE(sent(server).isEmpty());
     EXPECT_TRUE(ui.messages().isEmpty());

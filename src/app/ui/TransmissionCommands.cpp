@@ -5,7 +5,9 @@
 #include "session/AppState.h"
 #include "session/CatalogGuard.h"
 #include "session/Interaction.h"
+#include "transmit/OrderInbox.h"
 #include "transmit/Transmission.h"
+#include "transmit/ui/OrdersWindow.h"
 #include "transmit/ui/ReplyLogView.h"
 #include "transmit/ui/TransmissionDialog.h"
 
@@ -17,14 +19,18 @@ namespace {
 class TransmissionHolder : public QObject
 {
 public:
+    explicit TransmissionHolder(const QString& programDir)
+        : orders(programDir)
+    { }
     Transmission transmission;
+    OrderInbox orders;
 };
 
 } // namespace
 
 Transmission& installTransmissionCommands(MainWindow& window, AppState& state)
 {
-    auto* holder = new TransmissionHolder;
+    auto* holder = new TransmissionHolder(state.programDir);
     Transmission& logic = holder->transmission;
     auto* dialog = new TransmissionDialog(
         logic, state, [&window]() -> Interaction& { return window.interaction(); }, &window);
@@ -48,6 +54,9 @@ Transmission& installTransmissionCommands(MainWindow& window, AppState& state)
             return;
         dialog->showModal();
     });
+    auto* orders = new OrdersWindow(
+        holder->orders, [&window]() -> Interaction& { return window.interaction(); }, &window);
+    window.setCommand(CommandId::orders, [orders] { orders->showOrders(); });
     // The window deletes its children in the order they came, so the logic goes after the widgets that show it.
     holder->setParent(&window);
     return logic;

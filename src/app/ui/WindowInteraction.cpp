@@ -80,6 +80,24 @@ std::optional<QString> WindowInteraction::prompt(const QString& text, const QStr
     return answer;
 }
 
+std::optional<QString> WindowInteraction::promptWithText(
+    const QString& text, const QString& title, const QString& typed)
+{
+    bool ok = false;
+    const QString answer = QInputDialog::getText(&m_window, title, text, QLineEdit::Normal, typed, &ok);
+    if (!ok)
+        return std::nullopt;
+    return answer;
+}
+
+std::optional<QString> WindowInteraction::chooseFolder(const QString& startDir)
+{
+    const QString folder = QFileDialog::getExistingDirectory(&m_window, QString(), startDir);
+    if (folder.isEmpty())
+        return std::nullopt;
+    return folder;
+}
+
 std::optional<QString> WindowInteraction::chooseFile(const QString& startDir, const QString& filter)
 {
     const QString file = QFileDialog::getOpenFileName(&m_window, QString(), startDir, qtFileFilter(filter));

@@ -23,7 +23,9 @@ public:
     void plain(const QString& text) override;
     bool ask(const QString& text) override;
     std::optional<QString> prompt(const QString& text, const QString& title, bool masked = false) override;
+    std::optional<QString> promptWithText(const QString& text, const QString& title, const QString& typed) override;
     std::optional<QString> chooseFile(const QString& startDir, const QString& filter) override;
+    std::optional<QString> chooseFolder(const QString& startDir) override;
     void status(const QString& text) override;
     void progress(int done, int total) override;
     void busy(bool on) override;

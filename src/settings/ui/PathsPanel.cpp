@@ -4,6 +4,7 @@
 
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -23,9 +24,25 @@ PathsPanel::PathsPanel(PathsSettings& logic, PanelContext context, QWidget* pare
         auto* box = new QLineEdit(group);
         box->setObjectName(QLatin1String(pathBoxes[i].tag));
         box->setMinimumWidth(380);
-        (pathBoxes[i].local ? localForm : wwwForm)->addRow(QLatin1String(pathBoxes[i].label), box);
         connect(box, &QLineEdit::textEdited, this,
             [this, i](const QString& text) { PathsSettings::setBox(m_context.state, int(i), text); });
+        QWidget* field = box;
+        if (PathsSettings::isLocalFolderBox(int(i))) {
+            // A folder on this computer is chosen rather than typed.
+            field = new QWidget(group);
+            auto* row = new QHBoxLayout(field);
+            row->setContentsMargins(0, 0, 0, 0);
+            auto* browse = new QPushButton(QStringLiteral("Browse..."), field);
+            browse->setObjectName(QLatin1String(pathBoxes[i].tag) + QStringLiteral(" Browse"));
+            browse->setToolTip(QStringLiteral("Choose the folder"));
+            row->addWidget(box, 1);
+            row->addWidget(browse);
+            connect(browse, &QPushButton::clicked, this, [this, i] {
+                m_logic.browse(m_context.state, m_context.ui(), int(i));
+                showState();
+            });
+        }
+        (pathBoxes[i].local ? localForm : wwwForm)->addRow(QLatin1String(pathBoxes[i].label), field);
         m_boxes[i] = box;
     }
     auto* update = new QPushButton(QStringLiteral("UPDATE"), this);
