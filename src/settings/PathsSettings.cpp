@@ -7,6 +7,7 @@
 #include "settings/SettingsMessages.h"
 #include "settings/WebAddresses.h"
 #include "store/DatabaseError.h"
+#include "store/FileCopy.h"
 #include "text/FileNames.h"
 
 #include <QDir>
@@ -80,9 +81,24 @@ QString boxName(int index)
     return QLatin1String(pathBoxes[std::size_t(index)].tag);
 }
 
+// A new image folder starts with the pictures of the one it replaces (the credit logo, the style-sheet pictures,
+// the item pictures), or with the credit logo alone, so that the pages' pictures are still found.
+void fillNewImageFolder(const AppState& state, const QString& folder, const QString& previous)
+{
+    const QDir from(previous.isEmpty() ? QString() : QDir(state.programDir).filePath(previous));
+    QStringList names;
+    if (!previous.isEmpty() && from.exists())
+        names = from.entryList(QDir::Files | QDir::NoSymLinks);
+    for (const QString& name : names)
+        copyFileReplacing(from.filePath(name), QDir(folder).filePath(name));
+    const QString logo = QStringLiteral("vdlogo.jpg");
+    if (!QFileInfo::exists(QDir(folder).filePath(logo)))
+        copyFileReplacing(state.programDir + logo, QDir(folder).filePath(logo));
+}
+
 // Makes sure a folder box names a folder, offering to create one that does not exist (the image folder with its
-// "thumbs" folder). What is wrong, for the user, or empty.
-QString folderProblem(const AppState& state, Interaction& ui, int index)
+// "thumbs" folder, and the pictures of the image folder before it). What is wrong, for the user, or empty.
+QString folderProblem(const AppState& state, Interaction& ui, int index, const QString& previousImages)
 {
     const QString path = PathsSettings::box(state, index);
     const QString name = boxName(index);
@@ -101,6 +117,8 @@ QString folderProblem(const AppState& state, Interaction& ui, int index)
     const bool images = index == localImageBox;
     if (!QDir().mkpath(full) || (images && !QDir().mkpath(QDir(full).filePath(QStringLiteral("thumbs")))))
         return name + QStringLiteral(": the folder ") + path + QStringLiteral(" cannot be created.");
+    if (images)
+        fillNewImageFolder(state, full, previousImages);
     return {};
 }
 
@@ -110,8 +128,11 @@ bool PathsSettings::update(AppState& state, Interaction& ui)
 {
     // Nothing is stored until every box passes: a half-checked set of paths would be taken for the catalogue's.
     QString wwwUrl;
+    QString previousImages;
     try {
-        wwwUrl = readCompanyProfile(state).text(QStringLiteral("WWW location"));
+        const Record stored = readCompanyProfile(state);
+        wwwUrl = stored.text(QStringLiteral("WWW location"));
+        previousImages = stored.text(QStringLiteral("Local image path"));
     } catch (const DatabaseError&) { }
     if (const QString problem = normaliseImageUrl(state.paths.imageUrl, wwwUrl); !problem.isEmpty()) {
         pathsInvalid(state, ui, boxName(1) + QStringLiteral(": ") + problem);
@@ -119,7 +140,7 @@ bool PathsSettings::update(AppState& state, Interaction& ui)
     }
     addFinalSeparators(state.paths);
     for (const int index : folderBoxes) {
-        if (const QString problem = folderProblem(state, ui, index); !problem.isEmpty()) {
+        if (const QString problem = folderProblem(state, ui, index, previousImages); !problem.isEmpty()) {
             pathsInvalid(state, ui, problem);
             return false;
         }

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -77,9 +78,13 @@ TEST_F(ImageDialogs, SelectImageShowsTheCurrentPictureAndAnswersEachWayOut)
         folders->itemClicked(more.first());
         EXPECT_EQ(dialog.folderBox()->text(), images + QStringLiteral("more"));
         EXPECT_EQ(dialog.fileList()->count(), 0);
+        // Enter in the box lists the folder typed, and does not press USE THIS IMAGE as well.
+        ui.log.clear();
         dialog.folderBox()->setText(images + QStringLiteral("thumbs"));
-        QMetaObject::invokeMethod(dialog.folderBox(), "returnPressed");
+        QTest::keyClick(dialog.folderBox(), Qt::Key_Return);
         EXPECT_EQ(dialog.folderBox()->text(), images + QStringLiteral("thumbs"));
+        EXPECT_TRUE(modal->isVisible());
+        EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
         buttonWithText(modal, QStringLiteral("CANCEL"))->click();
     });
     EXPECT_EQ(dialog.selectImage(QString()), QString());

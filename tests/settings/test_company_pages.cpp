@@ -354,6 +354,11 @@ TEST(Paths, AFolderThatIsEmptyOrAFileIsNamed)
 TEST(Paths, AMissingImageFolderIsCreatedWithItsThumbsFolderOnYes)
 {
     CatalogueFixture f;
+    // The pictures of the folder it replaces come along, so the pages still find the credit logo and the rest.
+    const QString old = f.home.file(QStringLiteral("test/html_loc/images/"));
+    saveRow(f.db(), QStringLiteral("company profile"), f.profile().rowid, {{QStringLiteral("Local image path"), old}});
+    ASSERT_TRUE(writeBytes(old + QStringLiteral("vdlogo.jpg"), "the credit logo"));
+    ASSERT_TRUE(writeBytes(old + QStringLiteral("bowl.jpg"), "a bowl"));
     const QString images = f.home.file(QStringLiteral("shop/pictures/"));
     PathsSettings::setBox(f.state, 7, images);
     f.ui.answers << true;
@@ -361,6 +366,8 @@ TEST(Paths, AMissingImageFolderIsCreatedWithItsThumbsFolderOnYes)
     EXPECT_TRUE(page.update(f.state, f.ui));
     EXPECT_EQ(f.ui.messages().last(), saved);
     EXPECT_TRUE(QFileInfo(images + QStringLiteral("thumbs")).isDir());
+    EXPECT_EQ(readBytes(images + QStringLiteral("vdlogo.jpg")), QByteArray("the credit logo"));
+    EXPECT_EQ(readBytes(images + QStringLiteral("bowl.jpg")), QByteArray("a bowl"));
     EXPECT_EQ(f.profile().text(QStringLiteral("Local image path")), images);
     EXPECT_TRUE(f.state.catalogReady);
 }

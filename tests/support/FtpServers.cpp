@@ -220,3 +220,24 @@ int unusedPort()
         ::close(fd);
     return port;
 }
+
+HttpServer::HttpServer(const QString& root)
+{
+    const int port = unusedPort();
+    m_process.setProgram(QStringLiteral("/usr/bin/python3"));
+    m_process.setArguments({QStringLiteral("-m"), QStringLiteral("http.server"), QString::number(port),
+        QStringLiteral("--bind"), QStringLiteral("127.0.0.1"), QStringLiteral("--directory"), root});
+    m_process.setStandardOutputFile(QProcess::nullDevice());
+    m_process.setStandardErrorFile(QProcess::nullDevice());
+    m_process.start();
+    if (m_process.waitForStarted(startMilliseconds) && listening(port, m_process, false))
+        m_port = port;
+}
+
+HttpServer::~HttpServer()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+}

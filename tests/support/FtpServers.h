@@ -73,3 +73,19 @@ bool makeTestCertificates(const QString& folder, QString* why);
 
 // A port on 127.0.0.1 where nothing listens (it was free a moment ago).
 int unusedPort();
+
+// Python's own HTTP server over a folder, on 127.0.0.1 and a free port, stopped (by its PID) when the object goes.
+class HttpServer
+{
+public:
+    explicit HttpServer(const QString& root);
+    ~HttpServer();
+
+    bool started() const { return m_port > 0; }
+    int port() const { return m_port; }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
+
+private:
+    QProcess m_process;
+    int m_port = 0;
+};

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,10 +31,7 @@ SelectImageDialog::SelectImageDialog(AppState& state, std::function<Interaction&
     m_folderBox = new QLineEdit(this);
     m_folderBox->setObjectName(QStringLiteral("folder"));
     m_folderBox->setToolTip(QStringLiteral("Type a folder and press Enter to list it"));
-    connect(m_folderBox, &QLineEdit::returnPressed, this, [this] {
-        m_logic.openFolder(m_folderBox->text());
-        showState();
-    });
+    m_folderBox->installEventFilter(this);
     m_folders = new QListWidget(this);
     m_folders->setObjectName(QStringLiteral("folders"));
     connect(m_folders, &QListWidget::itemActivated, this, &SelectImageDialog::folderChosen);
@@ -92,6 +90,19 @@ QString SelectImageDialog::selectImage(const QString& currentName)
     showState();
     exec();
     return m_logic.answer();
+}
+
+bool SelectImageDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_folderBox && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            m_logic.openFolder(m_folderBox->text());
+            showState();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void SelectImageDialog::reject()

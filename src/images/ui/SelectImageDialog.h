@@ -34,6 +34,8 @@ public:
     QLabel* previewBox() const { return m_preview; }
 
 protected:
+    // Enter in the folder box lists that folder; it must not also press "USE THIS IMAGE".
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void reject() override;
 
 private:
