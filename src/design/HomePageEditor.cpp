@@ -2,6 +2,7 @@
 
 #include "design/ColorChooser.h"
 #include "editor/EditorBrowse.h"
+#include "editor/EditorSteps.h"
 #include "images/ImageChooser.h"
 #include "images/PreviewImage.h"
 #include "session/AppState.h"
@@ -112,7 +113,7 @@ void HomePageEditor::keepAsSaved()
 
 bool HomePageEditor::hasChanges() const
 {
-    return m_texts != m_savedTexts || m_colors != m_savedColors || m_pageImage != m_savedPageImage;
+    return textsDiffer(m_texts, m_savedTexts) || m_colors != m_savedColors || m_pageImage != m_savedPageImage;
 }
 
 void HomePageEditor::exit()

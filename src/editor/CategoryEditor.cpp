@@ -321,7 +321,8 @@ void CategoryEditor::keepAsSaved()
 
 bool CategoryEditor::hasChanges() const
 {
-    return m_texts != m_savedTexts || m_values != m_savedValues || m_orderFieldSelected != m_savedOrderFieldSelected;
+    return textsDiffer(m_texts, m_savedTexts) || m_values != m_savedValues
+        || m_orderFieldSelected != m_savedOrderFieldSelected;
 }
 
 bool CategoryEditor::settleChanges()

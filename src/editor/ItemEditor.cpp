@@ -260,7 +260,7 @@ void ItemEditor::keepAsSaved()
 
 bool ItemEditor::hasChanges() const
 {
-    return m_texts != m_savedTexts || m_userFields != m_savedUserFields;
+    return textsDiffer(m_texts, m_savedTexts) || textsDiffer(m_userFields, m_savedUserFields);
 }
 
 bool ItemEditor::settleChanges()

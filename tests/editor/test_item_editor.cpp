@@ -429,6 +429,15 @@ TEST_F(ItemEditorTest, LeavingWithTypedChangesAsksWhetherToSaveThem)
             EXPECT_EQ(items().text(ItemField::Name), QStringLiteral("Jug"));
         }
     }
+    // A text box gives stored line ends back as "\n": that is no change to ask about.
+    addItem(QStringLiteral("V-2"), QStringLiteral("Vases"), QStringLiteral("Jar"),
+        {{QStringLiteral("item description"), "Two\r\nlines"}});
+    openExisting(QStringLiteral("V-2"));
+    type(ItemField::Description, QStringLiteral("Two\nlines"));
+    ui.log.clear();
+    items().exitButton();
+    EXPECT_EQ(ui.log, QStringList {hidden});
+
     // The menu's Exit (and so closing the window) asks the same.
     openExisting(QStringLiteral("V-1"));
     items().setUserField(2, QStringLiteral("typed"));
