@@ -2,12 +2,14 @@
 
 #include "design/ColorChooser.h"
 #include "editor/EditorBrowse.h"
+#include "editor/EditorSteps.h"
 #include "images/ImageChooser.h"
 #include "images/PreviewImage.h"
 #include "session/AppState.h"
 #include "session/Interaction.h"
 #include "settings/CompanyProfile.h"
 #include "settings/SettingsMessages.h"
+#include "settings/UnsavedEdits.h"
 #include "store/DatabaseError.h"
 
 #include <QVariantMap>
@@ -52,6 +54,7 @@ void HomePageEditor::open()
         // An unreadable row opens the dialog empty, as a row without values would.
     }
     showPicture();
+    keepAsSaved();
     if (hooks.show)
         hooks.show();
 }
@@ -71,6 +74,7 @@ void HomePageEditor::save()
         ui.info(changesNotSavedMessage(error.text()));
         return;
     }
+    keepAsSaved();
     ui.info(changesSavedMessage);
 }
 
@@ -100,8 +104,24 @@ void HomePageEditor::viewPage()
         hooks.viewPage();
 }
 
+void HomePageEditor::keepAsSaved()
+{
+    m_savedTexts = m_texts;
+    m_savedColors = m_colors;
+    m_savedPageImage = m_pageImage;
+}
+
+bool HomePageEditor::hasChanges() const
+{
+    return textsDiffer(m_texts, m_savedTexts) || m_colors != m_savedColors || m_pageImage != m_savedPageImage;
+}
+
 void HomePageEditor::exit()
 {
+    const UnsavedEdits::Page edits {
+        QStringLiteral("HOME PAGE INFO"), [this] { return hasChanges(); }, [this](Interaction&) { save(); }, {}};
+    if (!UnsavedEdits::settle(edits, m_context.ui()))
+        return;
     if (hooks.hide)
         hooks.hide();
     if (hooks.refillSchemeList)

@@ -72,8 +72,11 @@ public:
     void browseSound();
     void chooseColor(int button);
     void viewPage();
-    // EXIT, the menu's "Exit" and closing the window: unsaved changes are dropped without a question.
+    // EXIT, the menu's "Exit" and closing the window: typed changes are saved as SAVE PAGE saves them, dropped, or
+    // kept in the open dialog, as the user answers.
     void exit();
+    // Whether the dialog's values differ from what was loaded or last saved.
+    bool hasChanges() const;
 
     const QString& text(HomeField field) const { return m_texts[std::size_t(field)]; }
     void setText(HomeField field, const QString& text) { m_texts[std::size_t(field)] = text; }
@@ -84,6 +87,7 @@ public:
 
 private:
     void showPicture();
+    void keepAsSaved();
 
     EditorContext m_context;
     ImageChooser& m_images;
@@ -91,5 +95,8 @@ private:
     std::array<QString, homeFieldCount> m_texts;
     std::array<QString, homeColorCount> m_colors;
     QString m_pageImage;
+    std::array<QString, homeFieldCount> m_savedTexts;
+    std::array<QString, homeColorCount> m_savedColors;
+    QString m_savedPageImage;
     QImage m_picture;
 };

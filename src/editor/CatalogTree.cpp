@@ -1,10 +1,35 @@
 #include "editor/CatalogTree.h"
 
+#include <QSet>
+
+namespace {
+
+// A row's place that outlives a rebuild: the texts of its ancestors and its own, an item row by its item number
+// (its text follows the item's name).
+std::vector<QString> rowKeys(const std::vector<TreeRow>& rows, const std::vector<QString>& itemNumbers)
+{
+    std::vector<QString> keys;
+    keys.reserve(rows.size());
+    std::vector<std::pair<int, QString>> path; // level and key of the open ancestors
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const TreeRow& row = rows[i];
+        while (!path.empty() && path.back().first >= row.level)
+            path.pop_back();
+        const QString own = row.leaf ? QStringLiteral("\x01") + itemNumbers[i] : row.text;
+        keys.push_back(path.empty() ? own : path.back().second + u'\n' + own);
+        path.emplace_back(row.level, keys.back());
+    }
+    return keys;
+}
+
+} // namespace
+
 void CatalogTree::clear()
 {
     if (!m_rebuilding) {
         m_rebuilding = true;
         Q_EMIT aboutToRebuild();
+        rememberLayout();
     }
     m_rows.clear();
     m_rowItemNumbers.clear();
@@ -29,8 +54,36 @@ void CatalogTree::finishRebuild()
 {
     if (!m_rebuilding)
         return;
+    restoreLayout();
     m_rebuilding = false;
     Q_EMIT rebuilt();
+}
+
+void CatalogTree::rememberLayout()
+{
+    m_openKeys.clear();
+    m_selectedKey.clear();
+    const std::vector<QString> keys = rowKeys(m_rows, m_rowItemNumbers);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (m_rows[i].expanded)
+            m_openKeys.push_back(keys[i]);
+    }
+    if (isValidRow(m_selected))
+        m_selectedKey = keys[std::size_t(m_selected)];
+}
+
+void CatalogTree::restoreLayout()
+{
+    const QSet<QString> open(m_openKeys.begin(), m_openKeys.end());
+    const std::vector<QString> keys = rowKeys(m_rows, m_rowItemNumbers);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (open.contains(keys[i]))
+            m_rows[i].expanded = true;
+        if (!m_selectedKey.isEmpty() && keys[i] == m_selectedKey)
+            m_selected = int(i);
+    }
+    m_openKeys.clear();
+    m_selectedKey.clear();
 }
 
 bool CatalogTree::hasChildren(int index) const

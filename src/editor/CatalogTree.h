@@ -25,7 +25,8 @@ class CatalogTree : public QObject
 public:
     using QObject::QObject;
 
-    // A rebuild: clear, append the rows, finish. Observers see one reset.
+    // A rebuild: clear, append the rows, finish. Observers see one reset. The rows that were open and the selected
+    // row are open and selected again where the rebuilt tree still holds them.
     void clear();
     int appendRow(const QString& text, int level);
     int appendItemRow(const QString& text, int level, const QString& itemNumber);
@@ -62,10 +63,15 @@ Q_SIGNALS:
     void selectionChanged(int index);
 
 private:
+    void rememberLayout();
+    void restoreLayout();
+
     std::vector<TreeRow> m_rows;
     std::vector<QString> m_rowItemNumbers;
     int m_selected = -1;
     bool m_rebuilding = false;
+    std::vector<QString> m_openKeys; // across a rebuild
+    QString m_selectedKey;
 };
 
 // The kind of row that ends a level scan: Add Category stops at an item row, Add Item at any other row.

@@ -7,6 +7,7 @@
 #include "images/ImageChooser.h"
 #include "session/AppState.h"
 #include "session/Interaction.h"
+#include "settings/UnsavedEdits.h"
 #include "store/OrderFields.h"
 #include "store/Tables.h"
 
@@ -95,6 +96,7 @@ void CategoryEditor::openNew(const QString& parentName)
     clearAll();
     m_mode = EditorMode::New;
     setText(CategoryField::Parent, parentName == homeRowText ? topLevelParent : parentName);
+    keepAsSaved();
     show();
 }
 
@@ -118,6 +120,7 @@ void CategoryEditor::openExisting(const QString& categoryName)
     m_rememberedName = text(CategoryField::Name);
     m_currentRecord = row->rowid;
     selectStoredOrderFields(row->text(QStringLiteral("fields")));
+    keepAsSaved();
     show();
 }
 
@@ -204,6 +207,7 @@ void CategoryEditor::save()
         if (const std::optional<Record> stored = rowById(db, categoriesTable, record))
             setText(CategoryField::Parent, stored->text(parentField));
     } catch (const DatabaseError&) { }
+    keepAsSaved();
     ui.info(QStringLiteral("Category Saved!"));
     state.treeChanged = true;
 }
@@ -308,13 +312,37 @@ void CategoryEditor::viewPage()
         hooks.viewPage(m_currentRecord, m_mode);
 }
 
+void CategoryEditor::keepAsSaved()
+{
+    m_savedTexts = m_texts;
+    m_savedValues = m_values;
+    m_savedOrderFieldSelected = m_orderFieldSelected;
+}
+
+bool CategoryEditor::hasChanges() const
+{
+    return textsDiffer(m_texts, m_savedTexts) || m_values != m_savedValues
+        || m_orderFieldSelected != m_savedOrderFieldSelected;
+}
+
+bool CategoryEditor::settleChanges()
+{
+    const UnsavedEdits::Page edits {
+        QStringLiteral("CATEGORY INFO"), [this] { return hasChanges(); }, [this](Interaction&) { save(); }, {}};
+    return UnsavedEdits::settle(edits, m_context.ui());
+}
+
 void CategoryEditor::exitButton()
 {
+    if (!settleChanges())
+        return;
     leaveEditor(m_context.state, hooks.refreshTree, hooks.hide);
 }
 
 void CategoryEditor::exitMenu()
 {
+    if (!settleChanges())
+        return;
     if (hooks.hide)
         hooks.hide();
 }

@@ -103,8 +103,12 @@ public:
     void browseItemStyleSheet();
     void browseSoundFile();
     void viewPage();
+    // Both ask first whether typed changes are saved, as SAVE CATEGORY would save them; Cancel, or a save that was
+    // refused, keeps the dialog open.
     void exitButton();
     void exitMenu();
+    // Whether the fields, held values or order fields differ from what was loaded or last saved.
+    bool hasChanges() const;
 
     // "Are You Sure ?", then the category's own row goes; its items and sub-categories stay in the catalogue.
     void deleteCategory(const QString& categoryName);
@@ -126,6 +130,8 @@ private:
     bool isDescendantOf(const QString& candidate, const QString& ancestor) const;
     void refusePick(const QString& refused, const QString& before, const QString& message);
     void show();
+    void keepAsSaved();
+    bool settleChanges();
 
     EditorContext m_context;
     const CatalogTree& m_tree;
@@ -136,6 +142,9 @@ private:
     std::array<QString, categoryValueCount> m_values;
     QStringList m_orderFields;
     QList<bool> m_orderFieldSelected;
+    std::array<QString, categoryFieldCount> m_savedTexts;
+    std::array<QString, categoryValueCount> m_savedValues;
+    QList<bool> m_savedOrderFieldSelected;
     QStringList m_parentList;
     EditorMode m_mode = EditorMode::New;
     QString m_rememberedName;

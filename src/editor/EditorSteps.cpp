@@ -49,3 +49,13 @@ void leaveEditor(const AppState& state, const std::function<void()>& refreshTree
     if (hide)
         hide();
 }
+
+bool textDiffers(const QString& typed, const QString& saved)
+{
+    if (typed == saved)
+        return false;
+    QString a = typed;
+    QString b = saved;
+    return a.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        != b.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}

@@ -3,6 +3,7 @@
 #include "store/Record.h"
 
 #include <QString>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -30,3 +31,15 @@ void deleteAfterConfirmation(const EditorContext& context, const QString& table,
 
 // "EXIT" of an editor: the tree is rebuilt when automatic refresh is on and something changed; then hide.
 void leaveEditor(const AppState& state, const std::function<void()>& refreshTree, const std::function<void()>& hide);
+
+// Whether the texts typed in a dialog differ from those it loaded or last saved; a text box gives a stored line end
+// "\r\n" back as "\n", which is no change.
+bool textDiffers(const QString& typed, const QString& saved);
+template <std::size_t N> bool textsDiffer(const std::array<QString, N>& typed, const std::array<QString, N>& saved)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if (textDiffers(typed[i], saved[i]))
+            return true;
+    }
+    return false;
+}

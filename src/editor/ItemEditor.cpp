@@ -8,7 +8,9 @@
 #include "images/PreviewImage.h"
 #include "session/AppState.h"
 #include "session/Interaction.h"
+#include "settings/UnsavedEdits.h"
 #include "store/Tables.h"
+#include "text/DecimalNumber.h"
 
 namespace {
 
@@ -32,15 +34,31 @@ std::optional<Record> storedItem(const AppState& state, const QString& number)
     return seekRow(state, itemsTable, numberField, number);
 }
 
-// What a number field stores for its text: nothing for an empty text (the field is cleared), the number, or no
-// value at all (the field is skipped and keeps what it held) for a text that is no number.
-std::optional<QVariant> numberToStore(const QString& text)
+// The fields that hold numbers, in the order the dialog shows them, and what may be typed around the number.
+constexpr std::array<std::pair<ItemField, NumberKind>, 6> numberFields {{
+    {ItemField::SalePrice, NumberKind::Amount}, {ItemField::Retail, NumberKind::Amount},
+    {ItemField::Weight, NumberKind::Plain}, {ItemField::Size, NumberKind::Plain}, {ItemField::Cost, NumberKind::Amount},
+    {ItemField::Markup, NumberKind::Rate}, // "Markup %:": 50% is the factor 0.5
+}};
+
+std::optional<NumberKind> numberKind(ItemField field)
+{
+    for (const auto& [f, kind] : numberFields) {
+        if (f == field)
+            return kind;
+    }
+    return std::nullopt;
+}
+
+// What a number field stores for its text: nothing for an empty text (the field is cleared), else the number;
+// the checks have refused any other text before.
+QVariant numberToStore(const QString& text, NumberKind kind)
 {
     if (text.trimmed().isEmpty())
         return QVariant();
-    if (const std::optional<double> number = numberFromText(text))
+    if (const std::optional<double> number = typedNumber(text, kind))
         return *number;
-    return std::nullopt;
+    return QVariant();
 }
 
 } // namespace
@@ -78,6 +96,7 @@ void ItemEditor::openNew(const QString& categoryName)
     clearAll();
     m_mode = EditorMode::New;
     setText(ItemField::Category, categoryName == homeRowText ? QStringLiteral("NONE") : categoryName);
+    keepAsSaved();
     show();
 }
 
@@ -102,8 +121,9 @@ void ItemEditor::openExisting(int rowIndex)
     for (int n = 0; n < userFieldCount; ++n)
         m_userFields[std::size_t(n)] = row->text(QLatin1String(userFieldNames[std::size_t(n)]));
     m_categoryImage = row->text(QStringLiteral("category image"));
-    checkShipClass();
+    resetBadShipClass();
     showPicture();
+    keepAsSaved();
     show();
 }
 
@@ -117,7 +137,7 @@ void ItemEditor::update()
         const char* message;
     } required[] = {
         {ItemField::Number, "You must Supply an Item #"},
-        {ItemField::Name, "You must Supply and Item Name"},
+        {ItemField::Name, "You must Supply an Item Name"},
         {ItemField::Description, "You must Supply an Item Description"},
         {ItemField::Category, "You must Supply a Category"},
     };
@@ -128,6 +148,13 @@ void ItemEditor::update()
             return;
         }
     }
+    // A number refused is not stored as anything: the user sees the text and corrects it.
+    for (const auto& [field, kind] : numberFields) {
+        if (!checkNumber(field))
+            return;
+    }
+    if (!checkShipClass())
+        return;
     if (!state.catalogDb) {
         ui.info(QStringLiteral("The item could not be saved!\nNo catalog is open."));
         return;
@@ -137,13 +164,10 @@ void ItemEditor::update()
     for (ItemField field : {ItemField::Number, ItemField::Category, ItemField::Name, ItemField::Description,
              ItemField::SoundFile, ItemField::Image, ItemField::Supplier, ItemField::StyleSheet})
         values.insert(QLatin1String(fieldName(field)), text(field));
-    for (ItemField field : {ItemField::Cost, ItemField::Markup, ItemField::SalePrice, ItemField::Retail,
-             ItemField::Weight, ItemField::Size}) {
-        if (const std::optional<QVariant> number = numberToStore(text(field)))
-            values.insert(QLatin1String(fieldName(field)), *number);
-    }
+    for (const auto& [field, kind] : numberFields)
+        values.insert(QLatin1String(fieldName(field)), numberToStore(text(field), kind));
     // The class is a small whole number; the check keeps its text a number from 1 to 10.
-    if (const std::optional<double> shipClass = numberFromText(text(ItemField::ShipClass))) {
+    if (const std::optional<double> shipClass = decimalNumber(text(ItemField::ShipClass))) {
         if (const std::optional<qint32> whole = roundToInt32(*shipClass))
             values.insert(QLatin1String(fieldName(ItemField::ShipClass)), *whole);
     }
@@ -171,6 +195,7 @@ void ItemEditor::update()
     }
     m_editedRecord = record;
     m_mode = EditorMode::Existing;
+    keepAsSaved();
     ui.info(QStringLiteral("Item Saved!"));
     state.treeChanged = true;
 }
@@ -178,59 +203,71 @@ void ItemEditor::update()
 void ItemEditor::editText(ItemField field, const QString& text)
 {
     setText(field, text);
-    switch (field) {
-    case ItemField::Cost:
-    case ItemField::SalePrice:
-    case ItemField::Retail:
-        if (!text.isEmpty() && !isNumberText(text)) {
-            m_context.ui().info(mustBeNumeric);
-            m_focus = field;
-        }
-        break;
-    case ItemField::Weight:
-    case ItemField::Size:
-        if (!text.isEmpty() && !isNumberText(text)) {
-            setText(field, QString());
-            m_context.ui().info(mustBeNumeric);
-            m_focus = field;
-        }
-        break;
-    case ItemField::ShipClass:
+}
+
+void ItemEditor::fieldLeft(ItemField field)
+{
+    if (field == ItemField::ShipClass) {
         checkShipClass();
-        break;
-    default:
-        break;
-    }
-}
-
-void ItemEditor::checkShipClass()
-{
-    Interaction& ui = m_context.ui();
-    std::optional<double> shipClass = numberFromText(text(ItemField::ShipClass));
-    if (!shipClass) {
-        ui.info(QStringLiteral("Must supply a numeric ship class!"));
-        setText(ItemField::ShipClass, QStringLiteral("1"));
-        shipClass = 1;
-    }
-    if (*shipClass < 1 || *shipClass > 10) {
-        ui.info(QStringLiteral("Must supply a ship class between 1 and 10!"));
-        setText(ItemField::ShipClass, QStringLiteral("1"));
-    }
-}
-
-void ItemEditor::markupLeft()
-{
-    const QString& markupText = text(ItemField::Markup);
-    if (markupText.isEmpty())
-        return;
-    const std::optional<double> markup = numberFromText(markupText);
-    if (!markup) {
-        m_context.ui().info(mustBeNumeric);
-        m_focus = ItemField::Markup;
         return;
     }
-    if (const std::optional<double> cost = numberFromText(text(ItemField::Cost)))
+    if (!checkNumber(field) || field != ItemField::Markup || text(field).trimmed().isEmpty())
+        return;
+    const std::optional<double> markup = typedNumber(text(ItemField::Markup), NumberKind::Rate);
+    if (const std::optional<double> cost = typedNumber(text(ItemField::Cost), NumberKind::Amount))
         setText(ItemField::SalePrice, plainDecimal(*cost * *markup + *cost));
+}
+
+bool ItemEditor::checkNumber(ItemField field)
+{
+    const std::optional<NumberKind> kind = numberKind(field);
+    const QString& typed = text(field);
+    if (!kind || typed.trimmed().isEmpty() || typedNumber(typed, *kind))
+        return true;
+    m_context.ui().info(mustBeNumeric);
+    m_focus = field;
+    return false;
+}
+
+bool ItemEditor::checkShipClass()
+{
+    const std::optional<double> shipClass = decimalNumber(text(ItemField::ShipClass));
+    const char* refusal = nullptr;
+    if (!shipClass)
+        refusal = "Must supply a numeric ship class!";
+    else if (*shipClass < 1 || *shipClass > 10)
+        refusal = "Must supply a ship class between 1 and 10!";
+    if (!refusal)
+        return true;
+    m_context.ui().info(QLatin1String(refusal));
+    m_focus = ItemField::ShipClass;
+    return false;
+}
+
+void ItemEditor::resetBadShipClass()
+{
+    if (!checkShipClass()) {
+        setText(ItemField::ShipClass, QStringLiteral("1"));
+        m_focus.reset();
+    }
+}
+
+void ItemEditor::keepAsSaved()
+{
+    m_savedTexts = m_texts;
+    m_savedUserFields = m_userFields;
+}
+
+bool ItemEditor::hasChanges() const
+{
+    return textsDiffer(m_texts, m_savedTexts) || textsDiffer(m_userFields, m_savedUserFields);
+}
+
+bool ItemEditor::settleChanges()
+{
+    const UnsavedEdits::Page edits {
+        QStringLiteral("ITEM INFO"), [this] { return hasChanges(); }, [this](Interaction&) { update(); }, {}};
+    return UnsavedEdits::settle(edits, m_context.ui());
 }
 
 void ItemEditor::showPicture()
@@ -266,11 +303,15 @@ void ItemEditor::viewPage()
 
 void ItemEditor::exitButton()
 {
+    if (!settleChanges())
+        return;
     leaveEditor(m_context.state, hooks.refreshTree, hooks.hide);
 }
 
 void ItemEditor::exitMenu()
 {
+    if (!settleChanges())
+        return;
     if (hooks.hide)
         hooks.hide();
 }

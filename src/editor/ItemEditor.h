@@ -62,16 +62,22 @@ public:
     void openNew(const QString& categoryName);
     void openExisting(int rowIndex);
     void update();
-    // A change of a field's text, as the user makes it: numeric fields and the ship class are checked.
+    // A change of a field's text, as the user makes it, kept as typed: numbers are checked when the field is left or
+    // the item saved, so a "$" or a half-typed number is no error yet.
     void editText(ItemField field, const QString& text);
-    // The markup field lost the focus: checks it and proposes the sale price.
-    void markupLeft();
+    // The user left a field: a number field (the ship class too) is checked, and a text that is no number is
+    // reported with the text kept and the focus sent back. Leaving the markup also proposes the sale price.
+    void fieldLeft(ItemField field);
     void browseImage();
     void browseStyleSheet();
     void browseSoundFile();
     void viewPage();
+    // Both ask first whether typed changes are saved, as UPDATE would save them; Cancel, or a save that was
+    // refused, keeps the dialog open.
     void exitButton();
     void exitMenu();
+    // Whether the fields differ from what was loaded or last saved.
+    bool hasChanges() const;
 
     // "Are You Sure ?", then the item shown on the tree row goes.
     void deleteItem(int rowIndex);
@@ -88,7 +94,12 @@ public:
 
 private:
     void clearAll();
-    void checkShipClass();
+    bool checkNumber(ItemField field);
+    bool checkShipClass();
+    // A stored class outside 1 to 10 is reported and shown as 1.
+    void resetBadShipClass();
+    void keepAsSaved();
+    bool settleChanges();
     void showPicture();
     void show();
 
@@ -98,6 +109,8 @@ private:
 
     std::array<QString, itemFieldCount> m_texts;
     std::array<QString, userFieldCount> m_userFields;
+    std::array<QString, itemFieldCount> m_savedTexts;
+    std::array<QString, userFieldCount> m_savedUserFields;
     QString m_categoryImage; // loaded and written back unchanged
     QImage m_picture;
     QStringList m_categoryList;

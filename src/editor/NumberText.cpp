@@ -1,27 +1,7 @@
 #include "editor/NumberText.h"
 
-#include <QRegularExpression>
 #include <cmath>
 #include <limits>
-
-std::optional<double> numberFromText(const QString& text)
-{
-    static const QRegularExpression number(QStringLiteral("^\\s*([+-]?)(\\d+\\.?\\d*|\\.\\d+)\\s*$"));
-    const QRegularExpressionMatch match = number.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    // The C locale reads "1." and ".5" only with a digit on each side of the point.
-    QString digits = match.captured(2);
-    if (digits.startsWith(u'.'))
-        digits.prepend(u'0');
-    if (digits.endsWith(u'.'))
-        digits.append(u'0');
-    bool ok = false;
-    const double value = digits.toDouble(&ok);
-    if (!ok)
-        return std::nullopt;
-    return match.captured(1) == QLatin1String("-") ? -value : value;
-}
 
 std::optional<qint32> roundToInt32(double value)
 {

@@ -18,6 +18,7 @@
 #include "text/FileNames.h"
 #include "text/TextHelpers.h"
 
+#include <QFile>
 #include <QLocale>
 
 namespace {
@@ -169,8 +170,11 @@ std::optional<QUrl> PagePreview::writeScratchPage(const QString& styleSheet, Tok
 
 void PagePreview::showIfWritten(const std::optional<QUrl>& page)
 {
-    if (page && show)
-        show(*page);
+    if (!page || !show)
+        return;
+    show(*page);
+    // The window is modal: once it is closed nobody looks at the scratch page, and it must not lie in the site folder.
+    QFile::remove(page->toLocalFile());
 }
 
 void PagePreview::previewCategory(std::optional<qint64> record, EditorMode mode)

@@ -19,7 +19,7 @@ class PagePreview
 public:
     explicit PagePreview(EditorContext context);
 
-    // The "Preview Page" window, modal, on the scratch page's file address.
+    // The "Preview Page" window, modal, on the scratch page's file address; the page is removed when it returns.
     std::function<void(const QUrl& page)> show;
 
     // The category editor's current record; a new category not yet saved has none to show.

@@ -111,12 +111,12 @@ void TreeCommands::menuEntry(bool onItemRow, const QString& refusal, const std::
 void TreeCommands::modifyItem()
 {
     menuEntry(
-        true, QStringLiteral("You must Select a Item to Modify!"), [this](int row) { m_items.openExisting(row); });
+        true, QStringLiteral("You must Select an Item to Modify!"), [this](int row) { m_items.openExisting(row); });
 }
 
 void TreeCommands::deleteItem()
 {
-    menuEntry(true, QStringLiteral("You must Select a Item to Delete!"), [this](int row) { m_items.deleteItem(row); });
+    menuEntry(true, QStringLiteral("You must Select an Item to Delete!"), [this](int row) { m_items.deleteItem(row); });
 }
 
 void TreeCommands::modifyCategory()

@@ -1,6 +1,7 @@
 #include "editor/TreeFilter.h"
 
 #include "editor/NumberText.h"
+#include "text/DecimalNumber.h"
 
 #include <QFile>
 #include <QStringList>
@@ -22,7 +23,7 @@ std::optional<qint32> wholeNumber(const QVariant& value)
     default:
         break;
     }
-    const std::optional<double> number = numberFromText(value.toString());
+    const std::optional<double> number = decimalNumber(value.toString());
     return number ? roundToInt32(*number) : std::nullopt;
 }
 

@@ -10,7 +10,7 @@ class CartTypeSettings
 {
 public:
     static constexpr std::array<const char*, 5> captions {
-        "1. Credit Card purchases with choice of Secure and Usecure transactions",
+        "1. Credit Card purchases with choice of Secure and Unsecure transactions",
         "2. Print Order Form for Voice or Fax Purchasing",
         "3. Combination of options 1 and 2",
         "4. Credit Card purchase of Software for online download",

@@ -5,9 +5,9 @@
 #include "session/CatalogFiles.h"
 #include "session/Interaction.h"
 #include "session/Startup.h"
-#include "settings/DecimalNumber.h"
 #include "settings/SettingsMessages.h"
 #include "store/Tables.h"
+#include "text/DecimalNumber.h"
 #include "text/FileNames.h"
 
 namespace {
@@ -21,11 +21,8 @@ const QString multiField = QStringLiteral("multi");
 // The grid shows costs as currency; the symbol and thousands separators may come back with an edit.
 std::optional<double> costFrom(QString text)
 {
-    text = text.trimmed();
-    if (text.startsWith(QLatin1Char('$')))
-        text.remove(0, 1);
     text.remove(QLatin1Char(','));
-    return decimalNumber(text);
+    return typedNumber(text, NumberKind::Amount);
 }
 
 } // namespace

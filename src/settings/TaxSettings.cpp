@@ -2,9 +2,9 @@
 
 #include "session/AppState.h"
 #include "session/Interaction.h"
-#include "settings/DecimalNumber.h"
 #include "settings/SettingsMessages.h"
 #include "store/Tables.h"
+#include "text/DecimalNumber.h"
 #include "text/FileNames.h"
 
 namespace {
@@ -58,13 +58,15 @@ void TaxSettings::addState(AppState& state, Interaction& ui)
         ui.info(lineBreakRefusedMessage);
         return;
     }
-    const QString rate = ui.prompt(QStringLiteral("Enter Tax Rate (i.e. .0825): "), addTitle).value_or(QString());
-    if (rate.isEmpty())
-        return;
-    const std::optional<double> value = decimalNumber(rate);
-    if (!value) {
-        ui.info(notDecimalMessage);
-        return;
+    // A rate that is no number is asked for again, so the state typed first is not lost with it.
+    std::optional<double> value;
+    while (!value) {
+        const QString rate = ui.prompt(QStringLiteral("Enter Tax Rate (i.e. .0825): "), addTitle).value_or(QString());
+        if (rate.isEmpty())
+            return;
+        value = typedNumber(rate, NumberKind::Rate);
+        if (!value)
+            ui.info(notDecimalMessage);
     }
     if (!state.catalogDb)
         return;

@@ -13,7 +13,11 @@ bool UnsavedEdits::settle(int page, Interaction& ui)
 {
     if (page < 0 || page >= pageCount)
         return true;
-    const Page& edits = m_pages[page];
+    return settle(m_pages[page], ui);
+}
+
+bool UnsavedEdits::settle(const Page& edits, Interaction& ui)
+{
     if (!edits.changed)
         return true;
     try {

@@ -26,6 +26,8 @@ public:
     // Asks "Save the changes to <page>?" when page holds edits. Returns whether the user may leave it: Yes saves
     // (and keeps the user there when the edits could not be stored), No drops them, Cancel stays.
     bool settle(int page, Interaction& ui);
+    // The same question for any window that keeps typing until it is saved (the editor dialogs).
+    static bool settle(const Page& edits, Interaction& ui);
 
 private:
     std::array<Page, pageCount> m_pages {};

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,6 +46,11 @@ TEST(HelpDocument, OpensAtItsContentsFromTheMainWindow)
     EXPECT_EQ(viewer->verticalScrollBar()->value(), 0);
     EXPECT_TRUE(viewer->toPlainText().startsWith(QStringLiteral("VENDRA Help")));
     EXPECT_TRUE(viewer->toPlainText().contains(QStringLiteral("Contents")));
+
+    // Escape closes it, as it closes a dialog.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(viewer));
+    QTest::keyClick(viewer, Qt::Key_Escape);
+    EXPECT_FALSE(viewer->isVisible());
 }
 
 TEST(HelpDocument, EveryContentsLinkHasItsSection)

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QTreeView>
@@ -142,7 +144,12 @@ TEST_F(MainWindowTest, ToolbarShowsTheButtonsWithKeysAndToolTips)
         EXPECT_EQ(actions[i]->objectName(), buttons[i].key);
         EXPECT_EQ(actions[i]->toolTip(), buttons[i].toolTip);
     }
-    EXPECT_TRUE(action(QStringLiteral("print"))->toolTip().isEmpty());
+    // The report button shows a printer, not the style's save picture, and says what it prints.
+    QAction* print = action(QStringLiteral("print"));
+    EXPECT_EQ(print->toolTip(), QStringLiteral("Print Item Listing"));
+    EXPECT_FALSE(print->icon().isNull());
+    const QImage floppy = toolBar()->style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(32).toImage();
+    EXPECT_NE(print->icon().pixmap(32).toImage(), floppy);
     EXPECT_EQ(action(QStringLiteral("new"))->whatsThis(), QStringLiteral("New Catalog"));
 }
 

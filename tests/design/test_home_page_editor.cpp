@@ -44,7 +44,7 @@ protected:
             {{QStringLiteral("home style sheet"), sheet("home.sty", text)}});
     }
     Record profile() { return rowsInStoredOrder(db(), QStringLiteral("company profile")).first(); }
-    QByteArray scratch() const { return readBytes(state.paths.localHtmlPath + QStringLiteral("temp.htm")); }
+    QByteArray scratch() const { return shownContents.isEmpty() ? QByteArray() : shownContents.last(); }
 
     HomePageEditor homePage;
     std::function<void()> onHomeShown;
@@ -85,20 +85,46 @@ TEST_F(HomePageEditorTest, OpeningLoadsTheFifteenFieldsAndSaveStoresThemAsTheySt
     EXPECT_EQ(row.text(QStringLiteral("home page bkg color")), QStringLiteral("old home page bkg color"));
 }
 
-TEST_F(HomePageEditorTest, UnsavedChangesAreGoneAtTheNextOpening)
+// Leaving with unsaved changes asks, as the settings pages do: Yes saves, No drops them (the next opening shows
+// the stored values), Cancel stays.
+TEST_F(HomePageEditorTest, LeavingWithUnsavedChangesAsksWhetherToSaveThem)
 {
-    setProfile({{QStringLiteral("title"), QStringLiteral("Stored")}});
+    using Answer = Interaction::Answer;
+    const QString question = QStringLiteral("ask3: Save the changes to HOME PAGE INFO?");
+    const QStringList left {QStringLiteral("hide: home"), QStringLiteral("refill schemes")};
+    const struct
+    {
+        const char* name;
+        bool edited;
+        std::optional<Answer> answer;
+        QStringList log;
+        const char* storedTitle;
+    } cases[] = {
+        {"unchanged", false, std::nullopt, left, "Stored"},
+        {"Cancel", true, Answer::Cancel, {question}, "Stored"},
+        {"No", true, Answer::No, QStringList {question} + left, "Stored"},
+        {"Yes", true, Answer::Yes, QStringList {question, QStringLiteral("info: Changes Saved!")} + left, "Typed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setProfile({{QStringLiteral("title"), QStringLiteral("Stored")}, {QStringLiteral("home index bkg color"), ""}});
+        homePage.open();
+        if (c.edited) {
+            homePage.setText(HomeField::SiteTitle, QStringLiteral("Typed"));
+            setAnswers(colors.answers, {QStringLiteral("#0000FF")});
+            homePage.chooseColor(0);
+        }
+        if (c.answer)
+            ui.threeWayAnswers.enqueue(*c.answer);
+        ui.log.clear();
+        homePage.exit();
+        EXPECT_EQ(ui.log, c.log);
+        EXPECT_EQ(profile().text(QStringLiteral("title")), QLatin1String(c.storedTitle));
+        EXPECT_EQ(homePage.text(HomeField::SiteTitle), QLatin1String(c.edited ? "Typed" : "Stored"));
+    }
     homePage.open();
-    homePage.setText(HomeField::SiteTitle, QStringLiteral("Typed"));
-    setAnswers(colors.answers, {QStringLiteral("#0000FF")});
-    homePage.chooseColor(0);
-    ui.log.clear();
-    homePage.exit();
-    EXPECT_EQ(ui.log, (QStringList {QStringLiteral("hide: home"), QStringLiteral("refill schemes")}));
-    homePage.open();
-    EXPECT_EQ(homePage.text(HomeField::SiteTitle), QStringLiteral("Stored"));
-    EXPECT_EQ(homePage.color(HomeColor::IndexBackground), QString());
-    EXPECT_EQ(profile().text(QStringLiteral("title")), QStringLiteral("Stored"));
+    EXPECT_FALSE(homePage.hasChanges());
+    EXPECT_EQ(homePage.color(HomeColor::IndexBackground), QStringLiteral("#0000FF"));
 }
 
 TEST_F(HomePageEditorTest, ColourButtonsOfferTheirChoicesAndHoldTheAnswer)

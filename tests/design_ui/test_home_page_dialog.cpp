@@ -69,6 +69,27 @@ TEST_F(HomePageDialogTest, TypingThenSavingStoresTheFieldsAndTheHeldColours)
     EXPECT_EQ(ui.messages(), QStringList {QStringLiteral("info: Changes Saved!")});
 }
 
+// Closing the window with Escape is EXIT: typed changes are asked about first.
+TEST_F(HomePageDialogTest, EscapeAsksAboutTypedChangesBeforeTheDialogCloses)
+{
+    window->show();
+    const QString before = profile().text(QStringLiteral("title"));
+    bool stayedOnCancel = false;
+    withDialog([&](QWidget* d) {
+        QTest::keyClicks(childNamed<QLineEdit>(d, QStringLiteral("Site Title")), QStringLiteral(" typed"));
+        ui.threeWayAnswers.enqueue(Interaction::Answer::Cancel);
+        QTest::keyClick(d, Qt::Key_Escape);
+        stayedOnCancel = d->isVisible();
+        ui.threeWayAnswers.enqueue(Interaction::Answer::No);
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(stayedOnCancel);
+    EXPECT_FALSE(window->findChild<HomePageDialog*>()->isVisible());
+    const QString question = QStringLiteral("ask3: Save the changes to HOME PAGE INFO?");
+    EXPECT_EQ(ui.messages(), (QStringList {question, question}));
+    EXPECT_EQ(profile().text(QStringLiteral("title")), before) << "No leaves without saving";
+}
+
 TEST_F(HomePageDialogTest, TheTabOrderFollowsTheFieldsAsTheyAreRead)
 {
     window->show();

@@ -67,6 +67,8 @@ protected:
         editor->preview().show = [this](const QUrl& page) {
             ui.log << QStringLiteral("show: preview ") + page.fileName();
             shownPages << page;
+            QFile shown(page.toLocalFile());
+            shownContents << (shown.open(QIODevice::ReadOnly) ? shown.readAll() : QByteArray());
         };
         editor->itemEditor().now = [] { return QDateTime(QDate(2024, 3, 9), QTime(14, 5, 7)); };
     }
@@ -131,6 +133,7 @@ protected:
     std::function<void()> onCategoryShown;
     std::function<void()> onItemShown;
     QList<QUrl> shownPages;
+    QList<QByteArray> shownContents; // each shown page as it was while the window showed it
 };
 
 // The same on a copy of the demo catalogue.

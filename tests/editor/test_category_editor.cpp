@@ -431,6 +431,81 @@ TEST_F(CategoryEditorTest, ExitRebuildsTheTreeOnlyAfterASaveWithAutoRefresh)
     EXPECT_EQ(ui.log, QStringList {QStringLiteral("hide: category")});
 }
 
+// Every kind of edit counts as typing the user could lose: a field, a held colour, an order field.
+TEST_F(CategoryEditorTest, LeavingWithChangesAsksWhetherToSaveThem)
+{
+    using Answer = Interaction::Answer;
+    const QString question = QStringLiteral("ask3: Save the changes to CATEGORY INFO?");
+    const QString hidden = QStringLiteral("hide: category");
+    addCategory(QStringLiteral("Vases"), QStringLiteral("NONE"));
+    addCategory(QStringLiteral("Bowls"), QStringLiteral("NONE"));
+    state.autoRefresh = 0;
+    const struct
+    {
+        const char* name;
+        std::function<void()> edit;
+        std::optional<Answer> answer;
+        QStringList log;
+    } cases[] = {
+        {"unchanged", [] {}, std::nullopt, {hidden}},
+        {"a colour, Yes",
+            [&] {
+                setAnswers(colors.answers, {QStringLiteral("#0000FF")});
+                categories().chooseColor(1);
+            },
+            Answer::Yes, {question, saved, hidden}},
+        {"an order field, No", [&] { categories().setOrderFieldSelected(1, true); }, Answer::No, {question, hidden}},
+        {"a name, Cancel", [&] { type(CategoryField::Name, QStringLiteral("Urns")); }, Answer::Cancel, {question}},
+        {"a taken name, Yes", [&] { type(CategoryField::Name, QStringLiteral("Bowls")); }, Answer::Yes,
+            {question, "info: Category already Exists!"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        openExisting(QStringLiteral("Vases"));
+        c.edit();
+        if (c.answer)
+            ui.threeWayAnswers.enqueue(*c.answer);
+        ui.log.clear();
+        categories().exitButton();
+        EXPECT_EQ(ui.log, c.log);
+        if (c.log.last() != hidden) {
+            EXPECT_TRUE(categories().hasChanges()) << "the typing is still there";
+        }
+    }
+    EXPECT_EQ(stored(QStringLiteral("Vases")).text(QStringLiteral("foreground  color")), QStringLiteral("#0000FF"));
+    EXPECT_EQ(stored(QStringLiteral("Vases")).text(QStringLiteral("fields")), QString()) << "No stored nothing";
+}
+
+// A save and the rebuild on leaving keep the rows the user had open and the selected row.
+TEST_F(CategoryEditorTest, TheTreeKeepsItsOpenRowsAndSelectionAcrossTheRebuildAfterASave)
+{
+    addCategory(QStringLiteral("Vases"), QStringLiteral("NONE"));
+    addCategory(QStringLiteral("Tall"), QStringLiteral("Vases"));
+    addCategory(QStringLiteral("Bowls"), QStringLiteral("NONE"));
+    addItem(QStringLiteral("T-1"), QStringLiteral("Tall"), QStringLiteral("Slim"));
+    state.autoRefresh = 1;
+    refresh();
+    tree().setExpanded(tree().findText(QStringLiteral("Vases")), true);
+    tree().setExpanded(tree().findText(QStringLiteral("Tall")), true);
+    tree().selectRow(tree().findText(QStringLiteral("T-1 - Slim")));
+
+    openExisting(QStringLiteral("Bowls"));
+    type(CategoryField::Name, QStringLiteral("Aardvarks")); // sorts first: every row moves down
+    categories().save();
+    categories().exitButton();
+    ASSERT_EQ(tree().findText(QStringLiteral("Aardvarks")), 1) << "rebuilt";
+    for (const char* open : {"HOME PAGE", "Vases", "Tall"})
+        EXPECT_TRUE(tree().isExpanded(tree().findText(QLatin1String(open)))) << open;
+    EXPECT_FALSE(tree().isExpanded(tree().findText(QStringLiteral("Aardvarks"))));
+    EXPECT_EQ(tree().selectedRow(), tree().findText(QStringLiteral("T-1 - Slim")));
+
+    // A row that is gone takes its selection with it.
+    db().run(QStringLiteral("DELETE FROM \"Items\""));
+    refresh();
+    EXPECT_EQ(tree().selectedRow(), -1);
+    EXPECT_TRUE(tree().isExpanded(tree().findText(QStringLiteral("Tall"))));
+}
+
 TEST_F(CategoryEditorTest, AFailedWriteIsReportedWithTheEnginesReason)
 {
     openNew();

@@ -61,7 +61,7 @@ TEST_F(ItemEditorTest, UpdateChecksTheRequiredFieldsInOrder)
         ItemField focus;
     } steps[] = {
         {ItemField::Number, "info: You must Supply an Item #", ItemField::Number},
-        {ItemField::Name, "info: You must Supply and Item Name", ItemField::Name},
+        {ItemField::Name, "info: You must Supply an Item Name", ItemField::Name},
         {ItemField::Description, "info: You must Supply an Item Description", ItemField::Description},
         {ItemField::Category, "info: You must Supply a Category", ItemField::Category},
     };
@@ -142,56 +142,80 @@ TEST_F(ItemEditorTest, ChangingTheNumberOfAStoredItemRenamesItInPlace)
     EXPECT_EQ(rowCount(db(), QStringLiteral("Items")), 1);
 }
 
-TEST_F(ItemEditorTest, NumberFieldsStoreNumbersClearWhenEmptiedAndKeepTheirValueForOtherText)
+// Numbers are taken as users write them: a price may carry its currency sign, the markup a "%". What is no
+// number is refused when the item is saved, and nothing is stored then.
+TEST_F(ItemEditorTest, NumberFieldsStoreWhatTheUserMeantAndRefuseTheRest)
 {
     addItem(QStringLiteral("V-1"), QStringLiteral("Vases"), QStringLiteral("Vase"),
         {{QStringLiteral("item description"), "Tall"}, {QStringLiteral("cost"), 5.0}, {QStringLiteral("retail"), 9.0},
             {QStringLiteral("markup"), 2.0}});
     openExisting(QStringLiteral("V-1"));
     EXPECT_EQ(items().text(ItemField::Cost), QStringLiteral("5"));
-    type(ItemField::Cost, QStringLiteral("abc")); // reported, left as typed
+    type(ItemField::Cost, QStringLiteral("abc"));
     type(ItemField::Retail, QString());
+    ui.log.clear();
     items().update();
+    EXPECT_EQ(ui.log, QStringList {mustBeNumeric});
+    EXPECT_EQ(items().takeFocusRequest(), ItemField::Cost);
+    EXPECT_EQ(items().text(ItemField::Cost), QStringLiteral("abc")) << "the typing stays to be corrected";
+    EXPECT_EQ(stored(QStringLiteral("V-1")).value(QStringLiteral("retail")), QVariant(9.0)) << "nothing stored";
+
+    type(ItemField::Cost, QStringLiteral("$ 12.50"));
+    type(ItemField::SalePrice, QStringLiteral("€20"));
+    type(ItemField::Markup, QStringLiteral("60%"));
+    type(ItemField::Weight, QStringLiteral(" 1.5 "));
+    ui.log.clear();
+    items().update();
+    EXPECT_EQ(ui.log, QStringList {saved});
     const Record r = stored(QStringLiteral("V-1"));
-    EXPECT_EQ(r.value(QStringLiteral("cost")), QVariant(5.0)) << "a text that is no number is not written";
+    EXPECT_EQ(r.value(QStringLiteral("cost")), QVariant(12.5));
+    EXPECT_EQ(r.value(QStringLiteral("sale price")), QVariant(20.0));
+    EXPECT_EQ(r.value(QStringLiteral("markup")), QVariant(0.6));
+    EXPECT_EQ(r.value(QStringLiteral("weight")), QVariant(1.5));
     EXPECT_TRUE(r.value(QStringLiteral("retail")).isNull()) << "an emptied number is cleared";
-    EXPECT_EQ(r.value(QStringLiteral("markup")), QVariant(2.0));
 }
 
-TEST_F(ItemEditorTest, NumericChecksAtEveryChange)
+TEST_F(ItemEditorTest, NumbersAreCheckedWhenTheFieldIsLeftNotAtEveryKey)
 {
     openNew();
+    items().takeFocusRequest();
     const struct
     {
         ItemField field;
         const char* typed;
         QStringList messages;
-        const char* kept;
     } cases[] = {
-        {ItemField::Cost, "12.5", {}, "12.5"},
-        {ItemField::Cost, "12x", {mustBeNumeric}, "12x"},
-        {ItemField::SalePrice, "-", {mustBeNumeric}, "-"},
-        {ItemField::Retail, "", {}, ""},
-        {ItemField::Weight, "2a", {mustBeNumeric}, ""},
-        {ItemField::Size, "x", {mustBeNumeric}, ""},
-        {ItemField::Size, "4.", {}, "4."},
-        {ItemField::Markup, "zz", {}, "zz"}, // checked when the field is left
-        {ItemField::ShipClass, "11", {"info: Must supply a ship class between 1 and 10!"}, "1"},
-        {ItemField::ShipClass, "0", {"info: Must supply a ship class between 1 and 10!"}, "1"},
-        {ItemField::ShipClass, "", {"info: Must supply a numeric ship class!"}, "1"},
-        {ItemField::ShipClass, "two", {"info: Must supply a numeric ship class!"}, "1"},
-        {ItemField::ShipClass, "2.5", {}, "2.5"},
-        {ItemField::ShipClass, " 10", {}, " 10"},
+        {ItemField::Cost, "12.5", {}},
+        {ItemField::Cost, "$12.50", {}},
+        {ItemField::Cost, "12x", {mustBeNumeric}},
+        {ItemField::SalePrice, "$", {mustBeNumeric}},
+        {ItemField::SalePrice, "-", {mustBeNumeric}},
+        {ItemField::Retail, "", {}},
+        {ItemField::Weight, "2a", {mustBeNumeric}},
+        {ItemField::Weight, "$2", {mustBeNumeric}},
+        {ItemField::Size, "4.", {}},
+        {ItemField::Markup, "zz", {mustBeNumeric}},
+        {ItemField::Markup, "25 %", {}},
+        {ItemField::ShipClass, "11", {"info: Must supply a ship class between 1 and 10!"}},
+        {ItemField::ShipClass, "0", {"info: Must supply a ship class between 1 and 10!"}},
+        {ItemField::ShipClass, "", {"info: Must supply a numeric ship class!"}},
+        {ItemField::ShipClass, "two", {"info: Must supply a numeric ship class!"}},
+        {ItemField::ShipClass, "2.5", {}},
+        {ItemField::ShipClass, " 10", {}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
         ui.log.clear();
+        // Typing on its way to a number ("$", "1", "-") is never interrupted.
+        for (qsizetype n = 1; n <= qsizetype(qstrlen(c.typed)); ++n)
+            type(c.field, QString::fromUtf8(c.typed, n));
         type(c.field, QLatin1String(c.typed));
-        EXPECT_EQ(ui.log, c.messages) << c.typed;
-        EXPECT_EQ(items().text(c.field), QLatin1String(c.kept)) << c.typed;
-        const std::optional<ItemField> focus = items().takeFocusRequest();
-        if (!c.messages.isEmpty() && c.field != ItemField::ShipClass) {
-            EXPECT_EQ(focus, c.field) << c.typed;
-        }
+        EXPECT_TRUE(ui.log.isEmpty());
+        items().fieldLeft(c.field);
+        EXPECT_EQ(ui.log, c.messages);
+        EXPECT_EQ(items().text(c.field), QLatin1String(c.typed)) << "what was typed stays";
+        EXPECT_EQ(items().takeFocusRequest(), c.messages.isEmpty() ? std::nullopt : std::optional(c.field));
+        type(c.field, QStringLiteral("1"));
     }
 }
 
@@ -208,6 +232,7 @@ TEST_F(ItemEditorTest, MarkupProposesTheSalePriceWhenTheFieldIsLeft)
         {"19.99", "0.25", {}, "24.9875"},
         {"20", "0.5", {}, "30"},
         {"20", "50", {}, "1020"},
+        {"$20", "50%", {}, "30"},
         {"", "0.5", {}, "7"}, // no cost: the sale price stays
         {"20", "", {}, "7"},
         {"20", "half", {mustBeNumeric}, "7"},
@@ -218,12 +243,13 @@ TEST_F(ItemEditorTest, MarkupProposesTheSalePriceWhenTheFieldIsLeft)
         items().setText(ItemField::Cost, QLatin1String(c.cost));
         items().setText(ItemField::Markup, QLatin1String(c.markup));
         ui.log.clear();
-        items().markupLeft();
+        items().fieldLeft(ItemField::Markup);
         EXPECT_EQ(ui.log, c.messages) << c.cost << " " << c.markup;
         EXPECT_EQ(items().text(ItemField::SalePrice), QLatin1String(c.salePrice)) << c.cost << " " << c.markup;
     }
-    // Editing the cost afterwards proposes nothing.
+    // Leaving the cost afterwards proposes nothing.
     type(ItemField::Cost, QStringLiteral("30"));
+    items().fieldLeft(ItemField::Cost);
     EXPECT_EQ(items().text(ItemField::SalePrice), QStringLiteral("7"));
 }
 
@@ -359,6 +385,65 @@ TEST_F(ItemEditorTest, DeleteAndExit)
     ui.log.clear();
     items().exitMenu();
     EXPECT_EQ(ui.log, QStringList {QStringLiteral("hide: item")});
+}
+
+// Leaving with typed changes asks the settings pages' question; the answer saves, drops or stays.
+TEST_F(ItemEditorTest, LeavingWithTypedChangesAsksWhetherToSaveThem)
+{
+    using Answer = Interaction::Answer;
+    const QString question = QStringLiteral("ask3: Save the changes to ITEM INFO?");
+    const QString hidden = QStringLiteral("hide: item");
+    const struct
+    {
+        const char* name;
+        bool edited;
+        bool saveRefused; // the description is emptied too
+        std::optional<Answer> answer;
+        QStringList log;
+        const char* storedName;
+    } cases[] = {
+        {"nothing typed: no question", false, false, std::nullopt, {hidden}, "Vase"},
+        {"Yes with a refused save stays", true, true, Answer::Yes,
+            {question, "info: You must Supply an Item Description"}, "Vase"},
+        {"No leaves without saving", true, false, Answer::No, {question, hidden}, "Vase"},
+        {"Cancel stays with the typing", true, false, Answer::Cancel, {question}, "Vase"},
+        {"Yes saves as UPDATE does", true, false, Answer::Yes, {question, saved, hidden}, "Jug"},
+    };
+    state.autoRefresh = 0;
+    addItem(QStringLiteral("V-1"), QStringLiteral("Vases"), QStringLiteral("Vase"),
+        {{QStringLiteral("item description"), "Tall"}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        openExisting(QStringLiteral("V-1"));
+        if (c.edited)
+            type(ItemField::Name, QStringLiteral("Jug"));
+        if (c.saveRefused)
+            items().setText(ItemField::Description, QString());
+        if (c.answer)
+            ui.threeWayAnswers.enqueue(*c.answer);
+        ui.log.clear();
+        items().exitButton();
+        EXPECT_EQ(ui.log, c.log);
+        EXPECT_EQ(stored(QStringLiteral("V-1")).text(QStringLiteral("item name")), QLatin1String(c.storedName));
+        if (c.answer == Answer::Cancel) {
+            EXPECT_EQ(items().text(ItemField::Name), QStringLiteral("Jug"));
+        }
+    }
+    // A text box gives stored line ends back as "\n": that is no change to ask about.
+    addItem(QStringLiteral("V-2"), QStringLiteral("Vases"), QStringLiteral("Jar"),
+        {{QStringLiteral("item description"), "Two\r\nlines"}});
+    openExisting(QStringLiteral("V-2"));
+    type(ItemField::Description, QStringLiteral("Two\nlines"));
+    ui.log.clear();
+    items().exitButton();
+    EXPECT_EQ(ui.log, QStringList {hidden});
+
+    // The menu's Exit (and so closing the window) asks the same.
+    openExisting(QStringLiteral("V-1"));
+    items().setUserField(2, QStringLiteral("typed"));
+    ui.log.clear();
+    items().exitMenu();
+    EXPECT_EQ(ui.log, QStringList {question});
 }
 
 TEST_F(ItemEditorTest, RowsPastTheOldTableSizeStillFindTheirItem)

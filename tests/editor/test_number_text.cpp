@@ -5,35 +5,6 @@
 
 namespace {
 
-TEST(NumberText, PlainDecimalsWithSignPointAndBlanksAreNumbers)
-{
-    const struct
-    {
-        const char* text;
-        std::optional<double> value;
-    } cases[] = {
-        {"12", 12},
-        {"-3.5", -3.5},
-        {"+7", 7},
-        {"1.", 1},
-        {".25", 0.25},
-        {" 3", 3}, // the ship-class list's entries carry a leading blank
-        {"4 ", 4},
-        {"", std::nullopt},
-        {" ", std::nullopt},
-        {"-", std::nullopt},
-        {".", std::nullopt},
-        {"1.2.3", std::nullopt},
-        {"1e3", std::nullopt},
-        {"1,000", std::nullopt},
-        {"12a", std::nullopt},
-        {"$5", std::nullopt},
-        {"- 5", std::nullopt},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(numberFromText(QString::fromLatin1(c.text)), c.value) << c.text;
-}
-
 TEST(NumberText, RoundingToWholeNumbersTakesHalvesToTheEvenNeighbour)
 {
     const struct

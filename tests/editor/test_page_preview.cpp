@@ -40,7 +40,8 @@ protected:
         return path;
     }
     QString scratchFile() const { return state.paths.localHtmlPath + QStringLiteral("temp.htm"); }
-    QByteArray scratch() const { return readBytes(scratchFile()); }
+    // The last page the window showed; the file itself is gone once the window is closed.
+    QByteArray scratch() const { return shownContents.isEmpty() ? QByteArray() : shownContents.last(); }
 
     // Opens the stored category in the editor and previews it.
     void previewCategory(const QString& name)
@@ -188,7 +189,7 @@ TEST_F(PagePreviewTest, AnItemMustBeStoredAndItsStyleSheetFound)
     EXPECT_EQ(ui.busyDepth, 0);
 }
 
-TEST_F(PagePreviewTest, TwoPreviewsInARowLeaveOneScratchPageHoldingTheSecond)
+TEST_F(PagePreviewTest, EachPreviewWritesTheScratchPageAndClosingRemovesIt)
 {
     const QString sheetPath = sheet("c.sty", "|catname|");
     for (const char* name : {"First", "Second"})
@@ -196,8 +197,8 @@ TEST_F(PagePreviewTest, TwoPreviewsInARowLeaveOneScratchPageHoldingTheSecond)
             {{QStringLiteral("category description"), "x"}, {QStringLiteral("cat style sheet"), sheetPath}});
     previewCategory(QStringLiteral("First"));
     previewCategory(QStringLiteral("Second"));
-    EXPECT_EQ(scratch(), QByteArray("Second"));
-    EXPECT_EQ(QDir(state.paths.localHtmlPath).entryList(QDir::Files), QStringList {QStringLiteral("temp.htm")});
+    EXPECT_EQ(shownContents, (QList<QByteArray> {"First", "Second"}));
+    EXPECT_TRUE(QDir(state.paths.localHtmlPath).entryList(QDir::Files).isEmpty()) << "closing removes the scratch page";
     EXPECT_EQ(shownPages, (QList<QUrl> {QUrl::fromLocalFile(scratchFile()), QUrl::fromLocalFile(scratchFile())}));
 }
 

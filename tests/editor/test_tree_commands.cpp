@@ -107,9 +107,9 @@ TEST_F(TreeCommandsTest, MenuEntriesByTheKindOfTheSelectedRow)
         QStringList outcome;
     } cases[] = {
         {&TreeCommands::modifyItem, "a1 - Thing", {"show: item", "category: A1"}},
-        {&TreeCommands::modifyItem, "A1", {"info: You must Select a Item to Modify!"}},
-        {&TreeCommands::modifyItem, "", {"info: You must Select a Item to Modify!"}},
-        {&TreeCommands::deleteItem, "A1", {"info: You must Select a Item to Delete!"}},
+        {&TreeCommands::modifyItem, "A1", {"info: You must Select an Item to Modify!"}},
+        {&TreeCommands::modifyItem, "", {"info: You must Select an Item to Modify!"}},
+        {&TreeCommands::deleteItem, "A1", {"info: You must Select an Item to Delete!"}},
         {&TreeCommands::deleteItem, "a1 - Thing", {"ask: Are You Sure ?"}},
         {&TreeCommands::modifyCategory, "a1 - Thing", {"info: You must Select a Category to Modify!"}},
         {&TreeCommands::modifyCategory, "", {"info: You must Select a Category to Modify!"}},

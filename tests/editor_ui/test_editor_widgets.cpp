@@ -4,6 +4,7 @@
 #include "session/SettingsPage.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QFocusEvent>
@@ -189,30 +190,44 @@ TEST_F(EditorWidgets, TheParentListRefusesTheCategorysOwnSubCategories)
     EXPECT_EQ(parentAfterPick, QStringLiteral("Home Fragrance"));
 }
 
-TEST_F(EditorWidgets, TheItemDialogChecksAsTheUserTypes)
+// Numbers are checked when the user leaves a field, with the typing kept; Escape leaves as EXIT does and asks about
+// the changes still typed.
+TEST_F(EditorWidgets, TheItemDialogChecksNumbersWhenAFieldIsLeftAndEscapeAsksToSave)
 {
     editor->refreshTree(false);
     selectRow(QStringLiteral("JL-C101 - Amber and Fig Pillar Candle"));
     QStringList seen;
+    const auto leave = [](QWidget* field) {
+        QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(field, &left);
+    };
     answerNextModal([&](QWidget* dialog) {
         auto* weight = dialog->findChild<QLineEdit*>(QStringLiteral("Item weight"));
         weight->clear();
         QTest::keyClicks(weight, QStringLiteral("a"));
+        seen << QString::number(ui.messages().size());
+        leave(weight);
         seen << weight->text();
+        weight->selectAll();
+        QTest::keyClicks(weight, QStringLiteral("2"));
         auto* cost = dialog->findChild<QLineEdit*>(QStringLiteral("Item Cost"));
         cost->selectAll();
-        QTest::keyClicks(cost, QStringLiteral("19.99"));
+        QTest::keyClicks(cost, QStringLiteral("$19.99"));
+        leave(cost);
         auto* markup = dialog->findChild<QLineEdit*>(QStringLiteral("Item Markup"));
         markup->selectAll();
-        QTest::keyClicks(markup, QStringLiteral("0.25"));
-        QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(markup, &leave);
+        QTest::keyClicks(markup, QStringLiteral("25%"));
+        leave(markup);
         seen << dialog->findChild<QLineEdit*>(QStringLiteral("Item Sale Price"))->text();
         auto* shipClass = dialog->findChild<QComboBox*>(QStringLiteral("Item Shipping Class "));
         EXPECT_EQ(shipClass->count(), 10);
         shipClass->lineEdit()->selectAll();
+        QTest::keyClick(shipClass->lineEdit(), Qt::Key_Backspace);
         QTest::keyClicks(shipClass->lineEdit(), QStringLiteral("11"));
+        leave(shipClass->lineEdit());
         seen << shipClass->currentText();
+        shipClass->lineEdit()->selectAll();
+        QTest::keyClicks(shipClass->lineEdit(), QStringLiteral("3"));
 
         answerNextModal([&](QWidget* userFields) {
             EXPECT_EQ(userFields->windowTitle(), QStringLiteral("USER DEFINED FIELDS"));
@@ -221,22 +236,28 @@ TEST_F(EditorWidgets, TheItemDialogChecksAsTheUserTypes)
             buttonIn(userFields, QStringLiteral("EXIT"))->click();
         });
         dialog->findChild<QPushButton*>(QStringLiteral("Select User Defined Fields"))->click();
-        dialog->findChild<QPushButton*>(QStringLiteral("Save Item"))->click();
-        buttonIn(dialog, QStringLiteral("EXIT"))->click();
+        ui.threeWayAnswers.enqueue(Interaction::Answer::Cancel);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        seen << (dialog->isVisible() ? QStringLiteral("stays") : QStringLiteral("left"));
+        ui.threeWayAnswers.enqueue(Interaction::Answer::Yes);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        seen << (dialog->isVisible() ? QStringLiteral("stays") : QStringLiteral("left"));
     });
     ui.log.clear();
     window->clickToolbarButton(QStringLiteral("modify"));
 
-    EXPECT_EQ(seen, (QStringList {"", "24.9875", "1"}));
+    EXPECT_EQ(seen, (QStringList {"0", "a", "24.9875", "11", "stays", "left"}));
+    const QString question = QStringLiteral("ask3: Save the changes to ITEM INFO?");
     EXPECT_EQ(ui.messages(),
-        (QStringList {
-            "info: Must be Numeric", "info: Must supply a ship class between 1 and 10!", "info: Item Saved!"}));
+        (QStringList {"info: Must be Numeric", "info: Must supply a ship class between 1 and 10!", question, question,
+            "info: Item Saved!"}));
     const Record r
         = rowsWithKey(db(), QStringLiteral("Items"), QStringLiteral("item number"), QStringLiteral("JL-C101")).first();
+    EXPECT_EQ(r.value(QStringLiteral("cost")).toDouble(), 19.99);
     EXPECT_EQ(r.value(QStringLiteral("sale price")).toDouble(), 24.9875);
-    EXPECT_TRUE(r.value(QStringLiteral("weight")).isNull());
+    EXPECT_EQ(r.value(QStringLiteral("weight")).toDouble(), 2.0);
     EXPECT_EQ(r.text(QStringLiteral("UDF3")), QStringLiteral("gift wrap"));
-    EXPECT_EQ(r.value(QStringLiteral("ship class")).toInt(), 1);
+    EXPECT_EQ(r.value(QStringLiteral("ship class")).toInt(), 3);
 }
 
 TEST_F(EditorWidgets, TheTabOrderFollowsTheFieldsAsTheyAreRead)

@@ -10,7 +10,9 @@ TEST(ChoiceList, BuildsTheNthNamesSelectFromTheOrderOptions)
     const QList<OrderOption> options = {{QStringLiteral("Size"), QStringLiteral("S")},
         {QStringLiteral("Color"), QStringLiteral("Red")}, {QStringLiteral("Size"), QStringLiteral("M")},
         {QStringLiteral("size"), QStringLiteral("lower")}, {QStringLiteral("Engraving12"), QStringLiteral("Yes")},
-        {QStringLiteral("Größe"), QStringLiteral("\"XL\"")}};
+        {QStringLiteral("Größe"), QStringLiteral("\"XL\"")},
+        {QStringLiteral("GLAZE COLOUR"), QStringLiteral("Celadon")}, {QStringLiteral("GLAZE"), QStringLiteral("Clear")},
+        {QStringLiteral("GLAZE COLOUR"), QStringLiteral("Tenmoku")}};
     struct Case
     {
         const char* list;
@@ -30,6 +32,12 @@ TEST(ChoiceList, BuildsTheNthNamesSelectFromTheOrderOptions)
         {"Größe,", 1, "Größe     : <select name=Größe><option>\"XL\"</select>"},
         {"", 1, ""},
         {"A,B,C,D,E,Size,", 5, "E         : <select name=E></select>"},
+        // A name that cannot stand bare is quoted, so the form posts the whole name.
+        {"GLAZE COLOUR,", 1, "GLAZE COLOUR: <select name=\"GLAZE COLOUR\"><option>Celadon<option>Tenmoku</select>"},
+        {"Size,Tab\tName,", 2, "Tab\tName  : <select name=\"Tab\tName\"></select>"},
+        {"Say \"hi\",", 1, "Say \"hi\"  : <select name=\"Say &quot;hi&quot;\"></select>"},
+        {"A=B,", 1, "A=B       : <select name=\"A=B\"></select>"},
+        {"R&D,", 1, "R&D       : <select name=R&D></select>"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(buildChoiceList(QString::fromUtf8(c.list), c.n, options), QString::fromUtf8(c.result))

@@ -76,6 +76,25 @@ TEST_F(ItemPagesTest, WritesEveryItemTokenByteForByte)
     EXPECT_EQ(page(QStringLiteral("item3.htm")), "OWN D");
 }
 
+// An order field whose name holds a blank posts under its whole name.
+TEST_F(ItemPagesTest, AnOrderFieldNameWithABlankIsQuoted)
+{
+    for (const char* option : {"Celadon", "Tenmoku"})
+        addRow(*state.catalogDb, QStringLiteral("fields"),
+            {{QStringLiteral("field name"), QStringLiteral("GLAZE COLOUR")},
+                {QStringLiteral("option"), QLatin1String(option)}});
+    addCategory(QStringLiteral("Pots"), QStringLiteral("NONE"),
+        {{QStringLiteral("fields"), QStringLiteral("GLAZE COLOUR,Size,")},
+            {QStringLiteral("item style sheet"),
+                sheet(QStringLiteral("pot.sty"), "<form>|orderfld1||orderfld2|</form>")}});
+    addItem(QStringLiteral("P"), QStringLiteral("Pots"));
+    loadAndMap();
+    SiteWriter(state, ui, map).writeItemPages();
+    EXPECT_EQ(page(QStringLiteral("item4.htm")),
+        "<form>GLAZE COLOUR: <select name=\"GLAZE COLOUR\"><option>Celadon<option>Tenmoku</select>"
+        "Size      : <select name=Size><option>S<option>M</select></form>");
+}
+
 TEST_F(ItemPagesTest, PriceFollowsTheUsersLocale)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

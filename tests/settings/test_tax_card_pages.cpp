@@ -25,6 +25,9 @@ TEST(Taxes, AddNewState)
         {QStringLiteral("ny"), QStringLiteral(".0825"), {}, QStringLiteral("NY"), 0.0825},
         {QStringLiteral("n"), QStringLiteral("-1.5"), {}, QStringLiteral("N"), -1.5},
         {QStringLiteral("o'"), QStringLiteral(" 6 "), {}, QStringLiteral("O'"), 6},
+        {QStringLiteral("ca"), QStringLiteral("6%"), {}, QStringLiteral("CA"), 0.06},
+        {QStringLiteral("ca"), QStringLiteral(" 7.25 % "), {}, QStringLiteral("CA"), 0.0725},
+        {QStringLiteral("ca"), QStringLiteral("$6"), {notDecimal}, {}, 0},
         {QStringLiteral("tx"), QStringLiteral("1e-2"), {notDecimal}, {}, 0},
         {QStringLiteral("ny"), QStringLiteral("1e999"), {notDecimal}, {}, 0},
         {QStringLiteral("ny"), QStringLiteral("inf"), {notDecimal}, {}, 0},
@@ -58,6 +61,22 @@ TEST(Taxes, AddNewState)
         EXPECT_DOUBLE_EQ(rows[0].number(QStringLiteral("tax rate")), c.storedRate);
         EXPECT_EQ(page.states(), QStringList {c.storedState});
     }
+}
+
+// A rate that is refused is asked for again: the state typed before it is not lost.
+TEST(Taxes, ARefusedRateIsAskedForAgain)
+{
+    CatalogueFixture f;
+    TaxSettings page;
+    page.load(f.state, f.ui);
+    for (const char* answer : {"ny", "6 percent", "6%"})
+        f.ui.promptAnswers.enqueue(QString::fromLatin1(answer));
+    page.addState(f.state, f.ui);
+    EXPECT_EQ(f.ui.messages(), QStringList {QStringLiteral("info: Must be a decimal value!")});
+    const QList<Record> rows = rowsInStoredOrder(f.db(), taxes);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].text(QStringLiteral("state")), QStringLiteral("NY"));
+    EXPECT_DOUBLE_EQ(rows[0].number(QStringLiteral("tax rate")), 0.06);
 }
 
 // taxes.dat and cards.dat hold one value per line for the cart script.

@@ -8,6 +8,8 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QStyle>
 #include <QToolBar>
 
@@ -35,9 +37,33 @@ void addEntries(QMenu* menu, const std::vector<MenuEntry>& entries, const std::f
     }
 }
 
-// The buttons are pictures only, so that the "print" button, which has no tool tip, shows none.
+// A printer, drawn: the style has no picture of one, and its nearest (a floppy disk) says "save".
+QIcon printerIcon()
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 40, 48), 1.5));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(9.5, 3.5, 13, 9)); // paper going in
+    p.setBrush(QColor(112, 112, 124));
+    p.drawRoundedRect(QRectF(3.5, 11.5, 25, 11), 2, 2);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(8.5, 18.5, 15, 10)); // the printed page
+    p.drawLine(QPointF(11, 22.5), QPointF(21, 22.5));
+    p.drawLine(QPointF(11, 25.5), QPointF(18, 25.5));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(60, 200, 90));
+    p.drawEllipse(QPointF(24.5, 15), 1.3, 1.3);
+    return QIcon(pixmap);
+}
+
+// The buttons are pictures only; their tool tips name them.
 QIcon iconFor(const QString& key, const QStyle* style)
 {
+    if (key == QLatin1String("print"))
+        return QIcon::fromTheme(QStringLiteral("document-print"), printerIcon());
     static const QHash<QString, std::pair<const char*, QStyle::StandardPixmap>> icons {
         {QStringLiteral("new"), {"document-new", QStyle::SP_FileIcon}},
         {QStringLiteral("open"), {"document-open", QStyle::SP_DialogOpenButton}},
@@ -51,7 +77,6 @@ QIcon iconFor(const QString& key, const QStyle* style)
         {QStringLiteral("transmit"), {"network-server", QStyle::SP_DriveNetIcon}},
         {QStringLiteral("refresh"), {"view-refresh", QStyle::SP_BrowserReload}},
         {QStringLiteral("refresh2"), {"view-filter", QStyle::SP_FileDialogListView}},
-        {QStringLiteral("print"), {"document-print", QStyle::SP_DialogSaveButton}},
         {QStringLiteral("thumbs"), {"image-x-generic", QStyle::SP_DesktopIcon}},
     };
     const auto found = icons.constFind(key);

@@ -1,6 +1,8 @@
 #include "app/ui/HelpWindow.h"
 
 #include <QFileInfo>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QUrl>
 
 QString helpFilePath(const QString& programDir)
@@ -17,6 +19,8 @@ HelpWindow::HelpWindow(QWidget* parent)
     setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(QStringLiteral("VENDRA Help"));
     setOpenExternalLinks(true);
+    // Escape closes the window as it closes a dialog.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
     resize(640, 520);
 }
 

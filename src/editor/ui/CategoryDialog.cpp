@@ -95,7 +95,7 @@ CategoryDialog::CategoryDialog(CategoryEditor& editor, QWidget* parent)
     auto* exit = editorButton(QStringLiteral("EXIT"), QStringLiteral("Exit Category"), content);
     connect(save, &QPushButton::clicked, this, [this] { forward([&] { m_editor.save(); }); });
     connect(view, &QPushButton::clicked, this, [this] { forward([&] { m_editor.viewPage(); }); });
-    connect(exit, &QPushButton::clicked, this, [this] { m_editor.exitButton(); });
+    connect(exit, &QPushButton::clicked, this, [this] { forward([&] { m_editor.exitButton(); }); });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton* b : {save, view, exit})
@@ -112,7 +112,7 @@ CategoryDialog::CategoryDialog(CategoryEditor& editor, QWidget* parent)
     QMenu* menu = addEditorMenu(this, scrolling(content));
     menu->addAction(QStringLiteral("View Page"), this, [this] { forward([&] { m_editor.viewPage(); }); });
     menu->addSeparator();
-    menu->addAction(QStringLiteral("Exit"), this, [this] { m_editor.exitMenu(); });
+    menu->addAction(QStringLiteral("Exit"), this, [this] { forward([&] { m_editor.exitMenu(); }); });
 
     fitToContent(this, content);
 }
@@ -237,4 +237,10 @@ void CategoryDialog::run()
 {
     showState();
     exec();
+}
+
+// Escape and the title bar's close button leave as EXIT does, asking about typed changes first.
+void CategoryDialog::reject()
+{
+    forward([&] { m_editor.exitButton(); });
 }

@@ -24,6 +24,9 @@ public:
     // Runs the dialog modally on the editor's state.
     void run();
 
+protected:
+    void reject() override;
+
 private:
     QLineEdit* lineField(CategoryField field, const char* tag);
     template <typename Action> void forward(Action&& action);

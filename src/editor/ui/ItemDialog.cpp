@@ -3,6 +3,7 @@
 #include "editor/ui/EditorWidgets.h"
 #include "editor/ui/UserFieldsDialog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -96,15 +97,15 @@ ItemDialog::ItemDialog(ItemEditor& editor, QWidget* parent)
     addRow(internalGrid, QStringLiteral("Size:"), lineField(ItemField::Size, "Item Size", true));
     m_shipClass = typedList(QStringLiteral("Item Shipping Class "), internal);
     connect(m_shipClass->lineEdit(), &QLineEdit::textEdited, this,
-        [this](const QString& text) { forward([&] { m_editor.editText(ItemField::ShipClass, text); }); });
+        [this](const QString& text) { m_editor.editText(ItemField::ShipClass, text); });
     connect(m_shipClass, &QComboBox::activated, this,
-        [this](int index) { forward([&] { m_editor.editText(ItemField::ShipClass, m_shipClass->itemText(index)); }); });
+        [this](int index) { m_editor.editText(ItemField::ShipClass, m_shipClass->itemText(index)); });
+    m_shipClass->installEventFilter(this);
+    m_shipClass->lineEdit()->installEventFilter(this);
     addRow(internalGrid, QStringLiteral("Ship Class:"), m_shipClass);
     addRow(internalGrid, QStringLiteral("Supplier:"), lineField(ItemField::Supplier, "Product Supplier"));
     addRow(internalGrid, QStringLiteral("Item Cost:"), lineField(ItemField::Cost, "Item Cost", true));
-    QLineEdit* markup = lineField(ItemField::Markup, "Item Markup");
-    markup->installEventFilter(this);
-    addRow(internalGrid, QStringLiteral("Markup %:"), markup);
+    addRow(internalGrid, QStringLiteral("Markup %:"), lineField(ItemField::Markup, "Item Markup", true));
     internalGrid->setColumnStretch(1, 1);
 
     auto* imageGroup = new QGroupBox(QStringLiteral("ITEM IMAGE"), content);
@@ -138,7 +139,7 @@ ItemDialog::ItemDialog(ItemEditor& editor, QWidget* parent)
     connect(update, &QPushButton::clicked, this, [this] { forward([&] { m_editor.update(); }); });
     connect(view, &QPushButton::clicked, this, [this] { forward([&] { m_editor.viewPage(); }); });
     connect(userFields, &QPushButton::clicked, this, [this] { m_userFields->run(); });
-    connect(exit, &QPushButton::clicked, this, [this] { m_editor.exitButton(); });
+    connect(exit, &QPushButton::clicked, this, [this] { forward([&] { m_editor.exitButton(); }); });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton* b : {update, view, userFields, exit})
@@ -158,7 +159,7 @@ ItemDialog::ItemDialog(ItemEditor& editor, QWidget* parent)
     QMenu* menu = addEditorMenu(this, scrolling(content));
     menu->addAction(QStringLiteral("View Page"), this, [this] { forward([&] { m_editor.viewPage(); }); });
     menu->addSeparator();
-    menu->addAction(QStringLiteral("Exit"), this, [this] { m_editor.exitMenu(); });
+    menu->addAction(QStringLiteral("Exit"), this, [this] { forward([&] { m_editor.exitMenu(); }); });
 
     fitToContent(this, content);
 }
@@ -168,13 +169,9 @@ QLineEdit* ItemDialog::lineField(ItemField field, const char* tag, bool checked)
     auto* box = new QLineEdit;
     box->setObjectName(QLatin1String(tag));
     box->setMinimumWidth(box->fontMetrics().averageCharWidth() * 30); // a supplier's or a style sheet's name
-    if (checked) {
-        connect(box, &QLineEdit::textEdited, this,
-            [this, field](const QString& text) { forward([&] { m_editor.editText(field, text); }); });
-    } else {
-        connect(
-            box, &QLineEdit::textEdited, this, [this, field](const QString& text) { m_editor.setText(field, text); });
-    }
+    connect(box, &QLineEdit::textEdited, this, [this, field](const QString& text) { m_editor.editText(field, text); });
+    if (checked)
+        box->installEventFilter(this); // checked when left
     m_lines[std::size_t(field)] = box;
     return box;
 }
@@ -189,11 +186,21 @@ void ItemDialog::setShipClassEntries(const QStringList& entries)
 
 bool ItemDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_lines[std::size_t(ItemField::Markup)] && event->type() == QEvent::FocusOut) {
-        // Leaving the field, not the window or into a menu, proposes the sale price.
+    if (event->type() == QEvent::FocusOut) {
+        // Leaving the field for another one, not for another window, a menu or the list's own parts, checks it.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            forward([&] { m_editor.markupLeft(); });
+        std::optional<ItemField> left;
+        if (watched == m_shipClass || watched == m_shipClass->lineEdit())
+            left = ItemField::ShipClass;
+        for (int i = 0; i < itemFieldCount && !left; ++i) {
+            if (watched == m_lines[std::size_t(i)])
+                left = ItemField(i);
+        }
+        QWidget* next = QApplication::focusWidget();
+        const bool within
+            = next && left == ItemField::ShipClass && (next == m_shipClass || m_shipClass->isAncestorOf(next));
+        if (left && !within && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            forward([&] { m_editor.fieldLeft(*left); });
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -260,4 +267,10 @@ void ItemDialog::run()
 {
     showState();
     exec();
+}
+
+// Escape and the title bar's close button leave as EXIT does, asking about typed changes first.
+void ItemDialog::reject()
+{
+    forward([&] { m_editor.exitButton(); });
 }

@@ -26,6 +26,7 @@ public:
     UserFieldsDialog* userFieldsDialog() const { return m_userFields; }
 
 protected:
+    void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

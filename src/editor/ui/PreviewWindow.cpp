@@ -1,7 +1,9 @@
 #include "editor/ui/PreviewWindow.h"
 
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
@@ -21,6 +23,8 @@ PreviewWindow::PreviewWindow(QWidget* parent)
     auto* bar = new QMenuBar(this);
     QMenu* file = bar->addMenu(QStringLiteral("File"));
     file->addAction(QStringLiteral("Exit"), this, &QDialog::accept);
+    // The web view takes every key it is given, so Escape must be caught before it gets there.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QDialog::reject);
 
     m_view->setObjectName(QStringLiteral("previewView"));
     m_status->setSizeGripEnabled(false);

@@ -3,9 +3,11 @@
 #include "support/TestFiles.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QWebEngineView>
 
 namespace {
@@ -47,6 +49,23 @@ TEST(PreviewWindow, ShowsALocalPageAgainAfterItChanged)
     EXPECT_EQ(window.view()->title(), QStringLiteral("Second"));
 }
 
+TEST(PreviewWindow, EscapeClosesItWhileThePageHasTheKeys)
+{
+    TestHome home(TestHome::Empty);
+    const QString page = home.file(QStringLiteral("temp.htm"));
+    ASSERT_TRUE(writeBytes(page, "<HTML><BODY><INPUT autofocus></BODY></HTML>"));
+    PreviewWindow window;
+    QSignalSpy spy(window.view(), &QWebEngineView::loadFinished);
+    window.load(QUrl::fromLocalFile(page));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(loaded(spy));
+    window.view()->setFocus();
+    QWidget* keys = window.view()->focusProxy() ? window.view()->focusProxy() : window.view();
+    QTest::keyClick(keys, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+}
+
 class PreviewFromTheEditors : public EditorWindowTest
 {
 protected:
@@ -57,13 +76,14 @@ protected:
     }
 };
 
-TEST_F(PreviewFromTheEditors, TheCategoryEditorsViewShowsTheScratchPageUntilExit)
+TEST_F(PreviewFromTheEditors, TheCategoryEditorsViewShowsTheScratchPageUntilExitThenRemovesIt)
 {
     editor->refreshTree(false);
     selectRow(QStringLiteral("Candles"));
     QString previewTitle;
     QString pageTitle;
     bool pageLoaded = false;
+    QByteArray page;
     answerNextModal([&](QWidget* dialog) {
         answerNextModal([&](QWidget* preview) {
             previewTitle = preview->windowTitle();
@@ -71,6 +91,7 @@ TEST_F(PreviewFromTheEditors, TheCategoryEditorsViewShowsTheScratchPageUntilExit
             QSignalSpy spy(view, &QWebEngineView::loadFinished);
             pageLoaded = loaded(spy);
             pageTitle = view->title();
+            page = readBytes(state.paths.localHtmlPath + QStringLiteral("temp.htm"));
             exitByMenu(preview);
         });
         for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
@@ -86,8 +107,8 @@ TEST_F(PreviewFromTheEditors, TheCategoryEditorsViewShowsTheScratchPageUntilExit
     EXPECT_EQ(previewTitle, QStringLiteral("Preview Page"));
     EXPECT_TRUE(pageLoaded);
     EXPECT_FALSE(pageTitle.isEmpty());
-    const QByteArray page = readBytes(state.paths.localHtmlPath + QStringLiteral("temp.htm"));
     EXPECT_TRUE(page.contains("Every candle is poured by hand")) << page.toStdString();
+    EXPECT_FALSE(QFile::exists(state.paths.localHtmlPath + QStringLiteral("temp.htm"))) << "gone with the window";
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'\n').toStdString();
 }
 
