@@ -2,11 +2,14 @@
 
 #include "generator/LoadGenerationContext.h"
 #include "generator/RunPacer.h"
+#include "images/DecodeBudget.h"
+#include "images/JpegHeader.h"
 #include "images/OrderedWorkers.h"
 #include "images/ThumbnailMaker.h"
 #include "session/AppState.h"
 #include "session/Interaction.h"
 #include "store/FileCopy.h"
+#include "store/RegularFile.h"
 
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -37,13 +40,33 @@ int limitOf(double value)
     return value >= 1 && value <= maxThumbnailLimit ? int(value) : 0;
 }
 
-// Replaces the thumbnail only when it could be written in place: a read-only file (or a folder of that name) stays.
-bool storeThumbnail(const QString& path, const QByteArray& bytes)
+// Replaces the thumbnail only when it could be written in place: a read-only file (or a folder of that name) stays,
+// and so does everything behind a thumbs folder that is a link to another place.
+bool storeThumbnail(const QString& path, const QByteArray& bytes, QString* error)
 {
-    const QFileInfo existing(path);
-    if (existing.exists() && (!existing.isFile() || !existing.isWritable()))
+    if (isLinkLeavingItsFolder(QFileInfo(path).path())) {
+        *error = QStringLiteral("the thumbs folder is a link to another place");
         return false;
-    return writeFileReplacing(path, bytes);
+    }
+    const QFileInfo existing(path);
+    if (existing.exists() && !existing.isFile()) {
+        *error = QStringLiteral("it is not a file");
+        return false;
+    }
+    if (existing.exists() && !existing.isWritable()) {
+        *error = QStringLiteral("it is read-only");
+        return false;
+    }
+    return writeFileReplacing(path, bytes, error);
+}
+
+// The first thumbnail that could not be written, told once the run is over.
+QString writeFailureMessage(const ThumbnailRunSummary& summary)
+{
+    QString text = cannotWriteMessage(summary.firstFailedFile, summary.firstFailure);
+    if (summary.failed > 1)
+        text += QStringLiteral(" (%1 thumbnails were not written)").arg(summary.failed);
+    return text;
 }
 
 } // namespace
@@ -68,6 +91,8 @@ ThumbnailRunSummary ThumbnailRun::run(AppState& state, Interaction& ui)
     sources.noGifThumbnail = thumbnailOfFile(state.programDir + QStringLiteral("nogifs.jpg"), sources.limits);
     sources.keepCurrent = keepCurrent;
     sources.wantPreview = bool(show);
+    DecodeBudget budget(maxDecodeBytes);
+    sources.budget = &budget;
 
     const int workerCount = threads >= 0 ? threads : std::max(1, QThread::idealThreadCount());
     const QStringList& list = *names;
@@ -85,8 +110,16 @@ ThumbnailRunSummary ThumbnailRun::run(AppState& state, Interaction& ui)
         case ThumbnailOutcome::Kind::PassedOver:
             break;
         case ThumbnailOutcome::Kind::Made:
-            if (!outcome->file.isEmpty() && storeThumbnail(thumbnailFilePath(sources.imageFolder, name), outcome->file))
-                ++summary.written;
+            if (!outcome->file.isEmpty()) {
+                const QString path = thumbnailFilePath(sources.imageFolder, name);
+                QString error;
+                if (storeThumbnail(path, outcome->file, &error)) {
+                    ++summary.written;
+                } else if (summary.failed++ == 0) {
+                    summary.firstFailedFile = path;
+                    summary.firstFailure = error;
+                }
+            }
             break;
         case ThumbnailOutcome::Kind::Kept:
             ++summary.kept;
@@ -106,5 +139,7 @@ ThumbnailRunSummary ThumbnailRun::run(AppState& state, Interaction& ui)
     summary.stopped = done < summary.items;
     m_running = false;
     ui.progress(0, 0);
+    if (summary.failed > 0)
+        ui.info(writeFailureMessage(summary));
     return summary;
 }

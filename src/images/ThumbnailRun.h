@@ -9,13 +9,16 @@ class Interaction;
 
 inline const QString noItemsMessage = QStringLiteral("No items have been created!");
 
-// How many items of a run ended which way (the run itself reports none of it).
+// How many items of a run ended which way. Of all this the run reports only thumbnails it could not write.
 struct ThumbnailRunSummary
 {
     int items = 0;
     int written = 0; // thumbnail files stored
     int kept = 0; // already right, left as they were
     int shown = 0; // items whose thumbnail (or the no-GIF picture) was shown
+    int failed = 0; // thumbnails that could not be written
+    QString firstFailedFile; // the first of them, and why
+    QString firstFailure;
     bool stopped = false;
 };
 

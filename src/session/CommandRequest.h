@@ -24,5 +24,6 @@ struct CommandLine
 
     // transmit
     QString user;
+    QString passwordFile; // transmit: read the password from this file (only its owner may read it)
     TransmissionChoices transmission;
 };
