@@ -8,8 +8,9 @@ namespace {
 // (month name in any language, day, time or year), one blank, the name.
 const QRegularExpression& unixLine()
 {
-    static const QRegularExpression re(QStringLiteral(
-        R"(^([-dlcbpsDL])\S{9,10}\s+\d+\s+(?:.+?\s+)?(\d+)\s+\S+\s+\d{1,2}\.?\s+(?:\d{1,2}:\d{2}|\d{4})\s(.*)$)"),
+    static const QRegularExpression re(
+        QStringLiteral(
+            R"(^([-dlcbpsDL])\S{9,10}\s+\d+\s+(?:.+?\s+)?(\d+)\s+\S+\s+\d{1,2}\.?\s+(?:\d{1,2}:\d{2}|\d{4})\s(.*)$)"),
         QRegularExpression::DotMatchesEverythingOption); // a name may hold any byte, a CR too
     return re;
 }

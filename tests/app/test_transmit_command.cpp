@@ -306,7 +306,8 @@ TEST_F(HostileHost, ServerTextIsEscapedAndAnEchoedPasswordMasked)
 {
     HostileFtpServer server(QJsonObject {{QStringLiteral("password"), password},
         {QStringLiteral("welcome"),
-            QJsonArray {QString(QStringLiteral("glued x") + password + QStringLiteral("-Pwx and ") + password.toUpper()),
+            QJsonArray {
+                QString(QStringLiteral("glued x") + password + QStringLiteral("-Pwx and ") + password.toUpper()),
                 QStringLiteral("\x1b]0;owned\x07\x1b[2J\u009b31m red")}}});
     const Ran r = transmit(server, {});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
