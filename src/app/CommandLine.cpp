@@ -117,6 +117,10 @@ CommandLine parseCommandLine(const QStringList& arguments)
             if (!error.isEmpty())
                 return usageError(error);
             cl.user = value;
+        } else if (transmit && optionValue(arguments, i, QStringLiteral("--password-file"), &value, &error)) {
+            if (!error.isEmpty())
+                return usageError(error);
+            cl.passwordFile = value;
         } else if (transmit && optionValue(arguments, i, QStringLiteral("--files"), &value, &error)) {
             if (!error.isEmpty())
                 return usageError(error);
@@ -166,7 +170,7 @@ QString usageText()
         "       vendra [--home DIR] repair --catalog FILE\n"
         "       vendra [--home DIR] transmit --catalog FILE --user ID [--home-page] [--categories] [--items]\n"
         "              [--support-files] [--item-images] [--thumbs] [--sounds] [--files PATH-OR-PATTERN]\n"
-        "              [--get-orders] [--changed-only] [--send-anyway]\n"
+        "              [--get-orders] [--changed-only] [--send-anyway] [--password-file FILE]\n"
         "       vendra --version | --help\n"
         "\n"
         "Keeps a shop's catalogue, builds its web site and sends it to the web host.\n"
@@ -188,8 +192,8 @@ QString usageText()
         "thumbs: makes the thumbnails of the item pictures without a window, as \"Create Thumb Nails\" does; a\n"
         "thumbnail newer than its picture and of the right size is kept.\n"
         "  --catalog FILE               the catalog file (a relative name is taken in the program directory)\n"
-        "Exit status: 0 the run ended, 1 refused (invalid paths) or a thumbnail that could not be written, 2 usage\n"
-        "error or a catalog file that cannot be opened.\n"
+        "Exit status: 0 the run ended, 1 refused (invalid paths) or a thumbnail could not be written, 2 usage error\n"
+        "or a catalog file that cannot be opened.\n"
         "\n"
         "repair: rebuilds a damaged catalog file, as \"Repair Catalog File\" does, without a window or a question.\n"
         "  --catalog FILE               the catalog file (a relative name is taken in the program directory);\n"
@@ -200,6 +204,8 @@ QString usageText()
         "  --catalog FILE        the catalog file (a relative name is taken in the program directory)\n"
         "  --user ID             the log-on ID; the password is asked for on the terminal (not shown), or,\n"
         "                        without a terminal, read from the environment variable VENDRA_FTP_PASSWORD\n"
+        "  --password-file FILE  read the password from the first line of FILE instead, which only its owner\n"
+        "                        may be able to read (as from cron)\n"
         "  --home-page, --categories, --items, --support-files, --item-images, --thumbs, --sounds\n"
         "                        the groups of files to send, always in that order\n"
         "  --files PATH-OR-PATTERN  send these files first (the last part may hold * and ?)\n"

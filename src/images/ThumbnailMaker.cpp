@@ -1,5 +1,6 @@
 #include "images/ThumbnailMaker.h"
 
+#include "images/DecodeBudget.h"
 #include "images/JpegHeader.h"
 #include "text/TextHelpers.h"
 
@@ -68,6 +69,16 @@ public:
     State state() const { return m_state; }
     QSize size() const { return m_size; }
 
+    // What decoding to the given size holds at its peak: a decoder's whole-picture buffers, the picture it
+    // delivers (a format without scaled decoding delivers it whole) and the scaled copy.
+    qint64 decodeCost(QSize size) const
+    {
+        const qint64 delivered = m_reader.supportsOption(QImageIOHandler::ScaledSize)
+            ? qint64(size.width()) * size.height()
+            : qint64(m_size.width()) * m_size.height();
+        return (m_header ? m_header->decodeBytes() : 0) + 4 * delivered + 4 * qint64(size.width()) * size.height();
+    }
+
     // The picture at the given size: decoded at a reduced size where the format allows (JPEG decodes at 1/8, 1/4
     // or 1/2 of its size), then smoothly scaled the rest of the way.
     QImage read(QSize size)
@@ -93,10 +104,17 @@ private:
     State m_state = State::Unreadable;
 };
 
-QImage thumbnailOf(SourcePicture& source, ThumbnailLimits limits)
+QImage thumbnailOf(SourcePicture& source, ThumbnailLimits limits, DecodeBudget* budget)
 {
     const QSize canvas = thumbnailCanvasSize(limits, source.size());
-    const QImage picture = source.read(thumbnailPictureSize(source.size(), canvas));
+    const QSize pictureSize = thumbnailPictureSize(source.size(), canvas);
+    QImage picture;
+    {
+        const DecodeShare share(budget, source.decodeCost(pictureSize));
+        if (!share.held())
+            return {};
+        picture = source.read(pictureSize);
+    }
     if (picture.isNull())
         return {};
     return composeThumbnail(picture, canvas);
@@ -178,7 +196,7 @@ ThumbnailOutcome makeThumbnail(const ThumbnailSources& sources, const QString& i
         return outcome;
     }
 
-    outcome.preview = thumbnailOf(source, sources.limits);
+    outcome.preview = thumbnailOf(source, sources.limits, sources.budget);
     if (outcome.preview.isNull())
         return {};
     outcome.kind = ThumbnailOutcome::Kind::Made;
@@ -194,5 +212,5 @@ QImage thumbnailOfFile(const QString& path, ThumbnailLimits limits)
     SourcePicture source(path);
     if (source.state() != SourcePicture::State::Readable)
         return {};
-    return thumbnailOf(source, limits);
+    return thumbnailOf(source, limits, nullptr);
 }

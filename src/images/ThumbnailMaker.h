@@ -2,6 +2,8 @@
 
 #include "images/ThumbnailCanvas.h"
 
+class DecodeBudget;
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -14,6 +16,7 @@ struct ThumbnailSources
     QImage noGifThumbnail; // the no-GIF picture made into a thumbnail; null when it cannot be loaded
     bool keepCurrent = true; // keep a thumbnail that is newer than its picture and of the right size
     bool wantPreview = true; // kept thumbnails are read back only to be shown
+    DecodeBudget* budget = nullptr; // the memory all workers' decoding may take at once; none when null
 };
 
 // What became of one item.

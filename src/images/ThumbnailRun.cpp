@@ -2,11 +2,14 @@
 
 #include "generator/LoadGenerationContext.h"
 #include "generator/RunPacer.h"
+#include "images/DecodeBudget.h"
+#include "images/JpegHeader.h"
 #include "images/OrderedWorkers.h"
 #include "images/ThumbnailMaker.h"
 #include "session/AppState.h"
 #include "session/Interaction.h"
 #include "store/FileCopy.h"
+#include "store/RegularFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -38,16 +41,21 @@ int limitOf(double value)
     return value >= 1 && value <= maxThumbnailLimit ? int(value) : 0;
 }
 
-// Replaces the thumbnail only when it could be written in place: a read-only file (or a folder of that name) stays.
+// Replaces the thumbnail only when it could be written in place: a read-only file (or a folder of that name) stays,
+// and so does everything behind a thumbs folder that is a link to another place.
 bool storeThumbnail(const QString& path, const QByteArray& bytes, QString* error)
 {
+    if (isLinkLeavingItsFolder(QFileInfo(path).path())) {
+        *error = QStringLiteral("the thumbs folder is a link to another place");
+        return false;
+    }
     const QFileInfo existing(path);
     if (existing.exists() && !existing.isFile()) {
-        *error = QStringLiteral("a folder or special file has that name");
+        *error = QStringLiteral("it is not a file");
         return false;
     }
     if (existing.exists() && !existing.isWritable()) {
-        *error = QStringLiteral("the file is read-only");
+        *error = QStringLiteral("it is read-only");
         return false;
     }
     return writeFileReplacing(path, bytes, error);
@@ -104,6 +112,8 @@ ThumbnailRunSummary ThumbnailRun::run(AppState& state, Interaction& ui)
     sources.noGifThumbnail = thumbnailOfFile(state.programDir + QStringLiteral("nogifs.jpg"), sources.limits);
     sources.keepCurrent = keepCurrent;
     sources.wantPreview = bool(show);
+    DecodeBudget budget(maxDecodeBytes);
+    sources.budget = &budget;
 
     const int workerCount = threads >= 0 ? threads : std::max(1, QThread::idealThreadCount());
     const QStringList& list = *names;

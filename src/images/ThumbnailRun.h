@@ -9,7 +9,7 @@ class Interaction;
 
 inline const QString noItemsMessage = QStringLiteral("No items have been created!");
 
-// How many items of a run ended which way (the run itself reports none of it).
+// How many items of a run ended which way. Of all this the run reports only thumbnails it could not write.
 struct ThumbnailRunSummary
 {
     int items = 0;

@@ -9,5 +9,6 @@ int runThumbsCommand(const CommandLine& cl, AppState& state, CliInteraction& ui)
 {
     if (const int refused = openCommandCatalog(cl.catalog, state, ui))
         return refused;
+    // A thumbnail that could not be written (a full disk, a read-only file) makes the run a failure.
     return ThumbnailRun().run(state, ui).failed > 0 ? 1 : 0;
 }

@@ -1,5 +1,7 @@
 #include "session/CliInteraction.h"
 
+#include "text/ControlEscape.h"
+
 #include <algorithm>
 #include <string>
 #include <termios.h>
@@ -53,6 +55,8 @@ void CliInteraction::line(const QString& text)
 {
     QString oneLine = text;
     oneLine.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\n', u' ');
+    // Text from a server or a file name may hold terminal escapes: shown, never obeyed.
+    oneLine = escapeControlCharacters(oneLine);
     std::fputs(oneLine.toLocal8Bit().constData(), m_out);
     std::fputc('\n', m_out);
 }

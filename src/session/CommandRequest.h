@@ -24,6 +24,7 @@ struct CommandLine
 
     // transmit
     QString user;
+    QString passwordFile; // transmit: read the password from this file (only its owner may read it)
     TransmissionChoices transmission;
     bool sendAnyway = false; // pages missing or older than the catalogue are sent without asking
 };

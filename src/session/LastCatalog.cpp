@@ -2,28 +2,25 @@
 
 #include "session/AppState.h"
 #include "session/CatalogFiles.h"
+#include "store/FileCopy.h"
+#include "store/RegularFile.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 void rememberCatalog(const AppState& state)
 {
     if (state.catalogFileName.isEmpty())
         return;
-    QSaveFile note(state.programDir + lastCatalogFileName);
-    if (!note.open(QIODevice::WriteOnly))
-        return;
-    note.write(catalogFilePath(state).toUtf8() + "\r\n");
-    note.commit();
+    // A file of its own, never written through a link that stands in its place.
+    writeFileReplacing(state.programDir + lastCatalogFileName, catalogFilePath(state).toUtf8() + "\r\n");
 }
 
 bool reopenLastCatalog(AppState& state, Interaction& ui, const CatalogHooks& hooks)
 {
-    QFile note(state.programDir + lastCatalogFileName);
-    if (!note.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> note = readRegularFile(state.programDir + lastCatalogFileName, 4096);
+    if (!note)
         return false;
-    const QString file = QString::fromUtf8(note.readLine(4096)).trimmed();
+    const QString file = QString::fromUtf8(note->split('\n').value(0)).trimmed();
     if (file.isEmpty() || !QFileInfo(file).isFile())
         return false;
     return useCatalogFile(state, ui, file, hooks, false);

@@ -120,6 +120,12 @@ void moveSidecars(const QString& from, const QString& to)
     }
 }
 
+void removeSidecars(const QString& file)
+{
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        QFile::remove(file + QLatin1String(suffix));
+}
+
 RepairResult repairFile(
     const QString& path, const QStringList& requiredTables, const std::function<void()>& beforeReplace)
 {
@@ -129,7 +135,8 @@ RepairResult repairFile(
         result.error = QStringLiteral("Could not find file '%1'.").arg(path);
         return result;
     }
-    const QString damaged = info.absoluteFilePath();
+    // A catalog file reached through a link is repaired where it lies; the link stays as it is.
+    const QString damaged = info.canonicalFilePath();
     const QString sqlite = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
     if (sqlite.isEmpty()) {
         result.error = QStringLiteral("The repair tool sqlite3 is not installed.");
@@ -157,6 +164,17 @@ RepairResult repairFile(
     }
     repaired.close();
     repaired.setPermissions(info.permissions());
+    // What the shell leaves beside a copy that is not used goes with it.
+    struct SidecarsRemoved
+    {
+        const QString file;
+        const QTemporaryFile& copy;
+        ~SidecarsRemoved()
+        {
+            if (copy.autoRemove())
+                removeSidecars(file);
+        }
+    } sidecars {repaired.fileName(), repaired};
     const ToolRun rebuild = runSqlite(sqlite, repaired.fileName(), QString(), salvage.output);
     if (!rebuild.ok) {
         result.error = rebuild.error;
@@ -188,6 +206,38 @@ RepairResult repairFile(
 
 } // namespace
 
+namespace {
+
+bool isShellSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
+}
+
+// The shell also ends a statement at a line that holds only "/" or "go" (in any case), blanks and a comment
+// aside. The position of that line's end when the line at `at` is one, else -1.
+qsizetype terminatorLineEnd(const QByteArray& sql, qsizetype at)
+{
+    qsizetype j = at;
+    while (j < sql.size() && isShellSpace(sql[j]))
+        ++j;
+    if (j < sql.size() && sql[j] == '/')
+        j += 1;
+    else if (j + 1 < sql.size() && (sql[j] == 'g' || sql[j] == 'G') && (sql[j + 1] == 'o' || sql[j + 1] == 'O'))
+        j += 2;
+    else
+        return -1;
+    while (j < sql.size() && isShellSpace(sql[j]))
+        ++j;
+    // A comment after it still leaves the line a terminator; taking any comment for one errs on the safe side.
+    if (j == sql.size() || sql[j] == '\n' || sql.mid(j, 2) == "--" || sql.mid(j, 2) == "/*") {
+        const qsizetype end = sql.indexOf('\n', j);
+        return end < 0 ? sql.size() : end;
+    }
+    return -1;
+}
+
+} // namespace
+
 bool holdsShellCommand(const QByteArray& sql)
 {
     enum class In { Statement, Text, QuotedName, BracketName, BacktickName, LineComment, BlockComment };
@@ -197,6 +247,15 @@ bool holdsShellCommand(const QByteArray& sql)
     for (qsizetype i = 0; i < sql.size(); ++i) {
         const char c = sql[i];
         const char next = i + 1 < sql.size() ? sql[i + 1] : '\0';
+        if (lineStart && in == In::Statement && statementBegun) {
+            const qsizetype end = terminatorLineEnd(sql, i);
+            if (end >= 0) {
+                statementBegun = false;
+                i = end; // the line break, so that the next line starts a statement
+                lineStart = true;
+                continue;
+            }
+        }
         if (lineStart && in == In::Statement && !statementBegun) {
             // Blanks before the dot are not needed by the shell; counting them errs on the safe side.
             qsizetype j = i;

@@ -1,6 +1,7 @@
 #include "store/RegularFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -42,4 +43,16 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes)
     }
     ::close(fd);
     return bytes;
+}
+
+bool isLinkLeavingItsFolder(const QString& path)
+{
+    QString name = path;
+    while (name.size() > 1 && name.endsWith(u'/'))
+        name.chop(1);
+    const QFileInfo link(name);
+    if (!link.isSymLink())
+        return false;
+    const QString target = link.canonicalFilePath();
+    return target.isEmpty() || QFileInfo(target).absolutePath() != QFileInfo(link.absolutePath()).canonicalFilePath();
 }

@@ -1,8 +1,10 @@
 #include "transmit/CurlFtpClient.h"
 
+#include "text/ControlEscape.h"
+
 #include <QFile>
 #include <atomic>
-#include <cctype>
+#include <chrono>
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
@@ -44,30 +46,37 @@ struct Exchange
     QByteArray listing;
     QByteArray redact; // the password, never let into a reply line
     bool listingTooLong = false;
+    // Retrieve: where the file goes and how much of it may come.
+    FILE* file = nullptr;
+    qint64 received = 0;
+    qint64 maxBytes = -1;
+    bool tooLarge = false;
+    // The pace of the request, checked as libcurl reports its progress.
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point lastMove = Clock::now();
+    Clock::time_point windowStart = lastMove;
+    curl_off_t lastBytes = 0;
+    curl_off_t windowBytes = 0;
+    int stallSeconds = 30;
+    int slowSeconds = 60;
+    qint64 minBytesPerSecond = 1024;
+    QString paceError; // why the request was abandoned for its pace
 };
 
-bool isWordByte(char c)
-{
-    return std::isalnum(static_cast<unsigned char>(c)) || (static_cast<unsigned char>(c) & 0x80);
-}
-
-// A server that echoes the password, in whatever letter case, must not get it into the reply log. Only whole words
-// are hidden, so a short password does not blot out every word that happens to contain it.
+// A server that echoes the password, in whatever letter case and wherever in a line, must not get it into the
+// reply log.
 void hidePassword(QByteArray& line, const QByteArray& password)
 {
     if (password.isEmpty())
         return;
     static const QByteArray mask = "****";
     const QByteArray needle = password.toLower();
-    qsizetype at = line.toLower().indexOf(needle);
+    QByteArray lower = line.toLower();
+    qsizetype at = lower.indexOf(needle);
     while (at >= 0) {
-        const qsizetype end = at + needle.size();
-        qsizetype next = at + 1;
-        if ((at == 0 || !isWordByte(line[at - 1])) && (end == line.size() || !isWordByte(line[end]))) {
-            line.replace(at, needle.size(), mask);
-            next = at + mask.size();
-        }
-        at = line.toLower().indexOf(needle, next);
+        line.replace(at, needle.size(), mask);
+        lower.replace(at, needle.size(), mask);
+        at = lower.indexOf(needle, at + mask.size());
     }
 }
 
@@ -80,7 +89,7 @@ size_t onHeader(char* data, size_t size, size_t count, void* user)
         while (line.endsWith('\n') || line.endsWith('\r'))
             line.chop(1);
         hidePassword(line, exchange->redact);
-        exchange->replies << QString::fromUtf8(line);
+        exchange->replies << escapeControlCharacters(QString::fromUtf8(line));
     }
     return length;
 }
@@ -97,6 +106,46 @@ size_t onListing(char* data, size_t size, size_t count, void* user)
     return length;
 }
 
+size_t onRetrieved(char* data, size_t size, size_t count, void* user)
+{
+    auto* exchange = static_cast<Exchange*>(user);
+    const size_t length = size * count;
+    // Stops at once when the host sends more than it announced: an order is a small file, never a stream.
+    if (exchange->maxBytes >= 0 && exchange->received + qint64(length) > exchange->maxBytes) {
+        exchange->tooLarge = true;
+        return 0;
+    }
+    exchange->received += qint64(length);
+    return std::fwrite(data, 1, length, exchange->file);
+}
+
+// A request ends when nothing moves for stallSeconds, or when less than minBytesPerSecond moves on average over
+// slowSeconds: a host that trickles must not hold the run for ever.
+int onProgress(void* user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded)
+{
+    auto* exchange = static_cast<Exchange*>(user);
+    const auto now = Exchange::Clock::now();
+    const curl_off_t bytes = downloaded + uploaded;
+    if (bytes != exchange->lastBytes) {
+        exchange->lastBytes = bytes;
+        exchange->lastMove = now;
+    } else if (now - exchange->lastMove >= std::chrono::seconds(exchange->stallSeconds)) {
+        exchange->paceError = QStringLiteral("nothing arrived for %1 s").arg(exchange->stallSeconds);
+        return 1;
+    }
+    if (now - exchange->windowStart >= std::chrono::seconds(exchange->slowSeconds)) {
+        if (bytes - exchange->windowBytes < exchange->minBytesPerSecond * exchange->slowSeconds) {
+            exchange->paceError = QStringLiteral("the transfer is too slow: less than %1 bytes a second over %2 s")
+                                      .arg(exchange->minBytesPerSecond)
+                                      .arg(exchange->slowSeconds);
+            return 1;
+        }
+        exchange->windowStart = now;
+        exchange->windowBytes = bytes;
+    }
+    return 0;
+}
+
 QByteArray directoryUrl(const QByteArray& base, const QString& directory)
 {
     const QByteArray path = ftpUrlPath(directory);
@@ -108,9 +157,22 @@ QByteArray fileUrl(const QByteArray& base, const QString& directory, const QStri
     return directoryUrl(base, directory) + ftpUrlPath(name);
 }
 
-bool hasLineBreak(const QString& text)
+bool hasLineBreak(const QByteArray& text)
 {
-    return text.contains(u'\r') || text.contains(u'\n');
+    return text.contains('\r') || text.contains('\n');
+}
+
+// The name's own bytes when the host gave them (a name that is not UTF-8 is asked for as it was listed).
+QByteArray remoteBytes(const FtpRequest& request)
+{
+    return request.rawRemoteName.isEmpty() ? request.remoteName.toUtf8() : request.rawRemoteName;
+}
+
+QByteArray remoteFileUrl(const QByteArray& base, const FtpRequest& request)
+{
+    if (request.rawRemoteName.isEmpty())
+        return fileUrl(base, request.directory, request.remoteName);
+    return directoryUrl(base, request.directory) + request.rawRemoteName.toPercentEncoding();
 }
 
 } // namespace
@@ -302,6 +364,7 @@ private:
 
         FILE* file = nullptr;
         curl_slist* postQuote = nullptr;
+        qint64 expectedBytes = 0; // what the request moves at most, for its deadline
         const QByteArray base = m_base;
         QByteArray url;
         switch (request.kind) {
@@ -324,33 +387,46 @@ private:
             }
             curl_easy_setopt(m_easy, CURLOPT_UPLOAD, 1L);
             curl_easy_setopt(m_easy, CURLOPT_READDATA, file);
-            curl_easy_setopt(m_easy, CURLOPT_INFILESIZE_LARGE, curl_off_t(QFile(request.localPath).size()));
+            expectedBytes = QFile(request.localPath).size();
+            curl_easy_setopt(m_easy, CURLOPT_INFILESIZE_LARGE, curl_off_t(expectedBytes));
             curl_easy_setopt(m_easy, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR_RETRY));
             break;
         }
         case FtpRequest::Kind::Retrieve:
-            url = fileUrl(base, request.directory, request.remoteName);
+            if (hasLineBreak(remoteBytes(request))) {
+                result.error = QStringLiteral("a remote name may not hold a line break");
+                return result;
+            }
+            url = remoteFileUrl(base, request);
             // "x": never replaces a file that is already there.
             file = std::fopen(QFile::encodeName(request.localPath).constData(), "wbx");
             if (!file) {
                 result.error = QStringLiteral("cannot create ") + request.localPath;
                 return result;
             }
-            curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, file);
+            exchange.file = file;
+            exchange.maxBytes = request.maxBytes;
+            expectedBytes = request.maxBytes >= 0 ? request.maxBytes : 0;
+            // The size the host states in its replies is not trusted: the transfer runs until the host ends it or
+            // it passes maxBytes.
+            curl_easy_setopt(m_easy, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
+            curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, onRetrieved);
+            curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, &exchange);
             break;
         case FtpRequest::Kind::List:
             url = directoryUrl(base, request.directory);
+            expectedBytes = maxListingBytes;
             curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, onListing);
             curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, &exchange);
             break;
         case FtpRequest::Kind::Delete: {
-            if (hasLineBreak(request.remoteName)) {
+            if (hasLineBreak(remoteBytes(request))) {
                 result.error = QStringLiteral("a remote name may not hold a line break");
                 return result;
             }
             url = directoryUrl(base, request.directory);
             curl_easy_setopt(m_easy, CURLOPT_NOBODY, 1L);
-            const QByteArray command = QByteArray("DELE ") + request.remoteName.toUtf8();
+            const QByteArray command = QByteArray("DELE ") + remoteBytes(request);
             postQuote = curl_slist_append(nullptr, command.constData());
             curl_easy_setopt(m_easy, CURLOPT_POSTQUOTE, postQuote);
             break;
@@ -359,20 +435,31 @@ private:
             break;
         }
         curl_easy_setopt(m_easy, CURLOPT_URL, url.constData());
+        const qint64 deadline
+            = m_options.deadlineSeconds + expectedBytes / std::max<qint64>(1, m_options.minBytesPerSecond);
+        curl_easy_setopt(m_easy, CURLOPT_TIMEOUT_MS, long(std::min<qint64>(deadline, 24 * 3600) * 1000));
 
         const CURLcode code = run(result);
-        if (file && std::fclose(file) != 0 && result.ok) {
-            result.ok = false;
-            result.error = QStringLiteral("cannot write ") + request.localPath;
+        if (file) {
+            // A fetched file is on the disk, not only in a cache, before the caller acts on it.
+            const bool written
+                = request.kind != FtpRequest::Kind::Retrieve || (std::fflush(file) == 0 && ::fsync(fileno(file)) == 0);
+            if ((std::fclose(file) != 0 || !written) && result.ok) {
+                result.ok = false;
+                result.error = QStringLiteral("cannot write ") + request.localPath;
+            }
         }
         curl_slist_free_all(postQuote);
 
         result.replies = std::move(exchange.replies);
         result.listing = std::move(exchange.listing);
+        result.tooLarge = exchange.tooLarge;
         if (!result.ok && result.error.isEmpty()) {
             result.error = exchange.listingTooLong ? QStringLiteral("the listing is too long")
-                : m_errorBuffer[0]                 ? QString::fromUtf8(m_errorBuffer)
-                                                   : QString::fromUtf8(curl_easy_strerror(code));
+                : result.tooLarge ? QStringLiteral("the file is larger than %1 bytes").arg(request.maxBytes)
+                : !exchange.paceError.isEmpty() ? exchange.paceError
+                : m_errorBuffer[0]              ? QString::fromUtf8(m_errorBuffer)
+                                                : QString::fromUtf8(curl_easy_strerror(code));
         }
         if (!result.ok && !result.cancelled) {
             curl_off_t connectMicroseconds = 0;
@@ -400,8 +487,12 @@ private:
         curl_easy_setopt(h, CURLOPT_ERRORBUFFER, m_errorBuffer);
         curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, long(m_options.connectTimeoutSeconds));
         curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(m_options.replyTimeoutSeconds));
-        curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, long(m_options.stallSeconds));
+        exchange.stallSeconds = m_options.stallSeconds;
+        exchange.slowSeconds = m_options.slowSeconds;
+        exchange.minBytesPerSecond = m_options.minBytesPerSecond;
+        curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, onProgress);
+        curl_easy_setopt(h, CURLOPT_XFERINFODATA, &exchange);
         curl_easy_setopt(h, CURLOPT_TCP_KEEPALIVE, 1L);
         curl_easy_setopt(h, CURLOPT_FTP_SKIP_PASV_IP, 1L);
         curl_easy_setopt(h, CURLOPT_USERNAME, m_user.constData());

@@ -8,7 +8,11 @@ struct FtpClientOptions
 {
     int connectTimeoutSeconds = 10; // connecting, the greeting and the log-in
     int replyTimeoutSeconds = 10; // any one reply
-    int stallSeconds = 10; // a transfer that moves less than a byte a second for this long is abandoned
+    int stallSeconds = 30; // a request during which no byte moves for this long is abandoned
+    int slowSeconds = 60; // one that moves less than minBytesPerSecond on average over this long, likewise
+    qint64 minBytesPerSecond = 1024;
+    // Every request ends within this, plus the time its bytes take at the minimum rate.
+    int deadlineSeconds = 120;
     QString caFile; // certificates trusted beside the system's, for TLS; empty for the system's alone
 };
 

@@ -26,7 +26,9 @@ struct FtpRequest
     QByteArray password;
     QString directory;
     QString remoteName;
+    QByteArray rawRemoteName; // Retrieve, Delete: the name's bytes as the host listed them, used when set
     QString localPath;
+    qint64 maxBytes = -1; // Retrieve: the transfer is abandoned once more than this arrives; -1 for no bound
 };
 
 struct FtpResult
@@ -37,11 +39,15 @@ struct FtpResult
     int replyCode = 0; // of the last reply; 0 when none came
     QStringList replies; // every reply line the server sent for this request, in order
     QString error; // what went wrong, when not ok
+    bool tooLarge = false; // Retrieve: more than maxBytes arrived; the transfer was abandoned
     qint64 bytes = 0; // sent or received
     QByteArray listing; // List
 
     // The last reply's lines, or the error when no reply came.
     QString lastReply() const;
+    // Why the request failed: the server's refusal when it sent one, else what the client found (a time-out, a
+    // certificate that does not verify, a transfer that stalled).
+    QString reason() const;
 };
 
 // The FTP session with the web host. Requests run one at a time away from the caller's thread, so the caller can

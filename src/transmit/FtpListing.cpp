@@ -8,15 +8,18 @@ namespace {
 // (month name in any language, day, time or year), one blank, the name.
 const QRegularExpression& unixLine()
 {
-    static const QRegularExpression re(QStringLiteral(
-        R"(^([-dlcbpsDL])\S{9,10}\s+\d+\s+(?:.+?\s+)?(\d+)\s+\S+\s+\d{1,2}\.?\s+(?:\d{1,2}:\d{2}|\d{4})\s(.*)$)"));
+    static const QRegularExpression re(
+        QStringLiteral(
+            R"(^([-dlcbpsDL])\S{9,10}\s+\d+\s+(?:.+?\s+)?(\d+)\s+\S+\s+\d{1,2}\.?\s+(?:\d{1,2}:\d{2}|\d{4})\s(.*)$)"),
+        QRegularExpression::DotMatchesEverythingOption); // a name may hold any byte, a CR too
     return re;
 }
 
 const QRegularExpression& dosLine()
 {
     static const QRegularExpression re(
-        QStringLiteral(R"(^\d{1,2}-\d{1,2}-\d{2,4}\s+\d{1,2}:\d{2}(?:\s*[AaPp][Mm])?\s+(<DIR>|\d+)\s+(.*)$)"));
+        QStringLiteral(R"(^\d{1,2}-\d{1,2}-\d{2,4}\s+\d{1,2}:\d{2}(?:\s*[AaPp][Mm])?\s+(<DIR>|\d+)\s+(.*)$)"),
+        QRegularExpression::DotMatchesEverythingOption);
     return re;
 }
 
@@ -54,8 +57,12 @@ QList<ListingEntry> parseListing(const QByteArray& raw)
     for (QByteArray line : raw.split('\n')) {
         if (line.endsWith('\r'))
             line.chop(1);
-        if (std::optional<ListingEntry> entry = parseListingLine(QString::fromUtf8(line)))
+        // Latin-1 maps every byte to one character and back, so the name's own bytes survive the parse.
+        if (std::optional<ListingEntry> entry = parseListingLine(QString::fromLatin1(line))) {
+            entry->rawName = entry->name.toLatin1();
+            entry->name = QString::fromUtf8(entry->rawName);
             entries << *entry;
+        }
     }
     return entries;
 }

@@ -13,3 +13,10 @@ QString FtpResult::lastReply() const
         --first;
     return replies.mid(first).join(u'\n');
 }
+
+QString FtpResult::reason() const
+{
+    if (replyCode >= 400 || error.isEmpty())
+        return lastReply();
+    return error;
+}

@@ -2,41 +2,96 @@
 
 #include "session/Interaction.h"
 #include "store/FileCopy.h"
+#include "text/ControlEscape.h"
 #include "transmit/ReplyWaiter.h"
 #include "transmit/TransmissionHooks.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 
 namespace {
 
-enum class Fetched { Yes, No, Stopped };
+// Orders are small text files; anything larger is not what the cart script writes.
+constexpr qint64 maxOrderBytes = 4 * 1024 * 1024;
+// Shown at most, of the orders left on the host in one fetch.
+constexpr int maxReportedOrders = 20;
 
-// Fetches one order into a hidden partial file and names it only when it is complete: the transfer ended well and
-// the bytes written are those the host sent and the listing announced.
-Fetched fetchOne(ReplyWaiter& waiter, const QString& ftpDir, const QString& programDir, const ListingEntry& order)
+enum class Fetched {
+    Yes,
+    Failed, // may go better on a second try (a transfer cut short, a time-out)
+    Skipped, // will not go better: left on the host and reported
+    Stopped,
+};
+
+struct FetchResult
 {
-    const QString partial = programDir + u'.' + order.name + QStringLiteral(".part");
+    Fetched fetched = Fetched::Failed;
+    QString reason;
+};
+
+// Gives the complete partial file the order's name, never replacing a file, then makes the new name durable.
+FetchResult placeOrder(const QString& partial, const QString& programDir, const QString& name)
+{
+    const QByteArray from = QFile::encodeName(partial);
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const QByteArray to = QFile::encodeName(freeOrderPath(programDir, name));
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) {
+            // Only once the folder holds the new name for good may the host's copy go.
+            if (!flushFolder(programDir))
+                return {Fetched::Skipped, QStringLiteral("the program directory cannot be flushed to disk")};
+            return {Fetched::Yes, {}};
+        }
+        if (errno != EEXIST) {
+            const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+            QFile::remove(partial);
+            return {Fetched::Skipped, reason};
+        }
+    }
+    QFile::remove(partial);
+    return {Fetched::Skipped, QStringLiteral("no free local name")};
+}
+
+// Fetches one order into a partial file of a short fixed name and names it only when it is complete: the transfer
+// ended well, its file is on the disk, and the bytes written are those the host sent and the listing announced.
+FetchResult fetchOne(ReplyWaiter& waiter, const QString& ftpDir, const QString& programDir, const ListingEntry& order)
+{
+    if (order.size > maxOrderBytes)
+        return {Fetched::Skipped, QStringLiteral("larger than %1 bytes").arg(maxOrderBytes)};
+    const QString partial = programDir + QStringLiteral(".order.part");
     QFile::remove(partial);
     FtpRequest request;
     request.kind = FtpRequest::Kind::Retrieve;
     request.directory = ftpDir;
     request.remoteName = order.name;
+    request.rawRemoteName = order.rawName;
     request.localPath = partial;
+    request.maxBytes = order.size >= 0 ? order.size : maxOrderBytes;
     const FtpResult result = waiter.request(request);
     const qint64 written = QFileInfo(partial).size();
     const bool complete = result.ok && QFileInfo::exists(partial) && written == result.bytes
         && (order.size < 0 || written == order.size);
-    if (complete) {
-        // rename never replaces: a name taken meanwhile only moves the copy on to the next number.
-        for (int attempt = 0; attempt < 1000; ++attempt) {
-            if (QFile::rename(partial, freeOrderPath(programDir, order.name)))
-                return Fetched::Yes;
-        }
-    }
+    if (complete)
+        return placeOrder(partial, programDir, order.name);
     QFile::remove(partial);
-    return result.cancelled ? Fetched::Stopped : Fetched::No;
+    if (result.cancelled)
+        return {Fetched::Stopped, {}};
+    // A refusal by the host (550 and the like) or an order larger than announced stays so on every try.
+    if (result.tooLarge || result.replyCode >= 500)
+        return {Fetched::Skipped, result.reason()};
+    return {Fetched::Failed, result.ok ? QStringLiteral("the transfer was incomplete") : result.reason()};
+}
+
+QString leftOnHostMessage(const QStringList& lines)
+{
+    QStringList shown = lines.mid(0, maxReportedOrders);
+    if (lines.size() > maxReportedOrders)
+        shown << QStringLiteral("... and %1 more").arg(lines.size() - maxReportedOrders);
+    return QStringLiteral("These orders were not fetched and are left on the host:\n") + shown.join(u'\n');
 }
 
 } // namespace
@@ -56,7 +111,7 @@ bool isSafeOrderName(const QString& name)
     if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name.contains(QLatin1String("..")))
         return false;
     for (const QChar c : name) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() <= 0x9f))
             return false;
     }
     return true;
@@ -88,7 +143,7 @@ TransmissionOutcome fetchOrders(ReplyWaiter& waiter, const QString& ftpDir, cons
         return TransmissionOutcome::Stopped;
     writeFileReplacing(programDir + QStringLiteral("dir.lst"), listing.listing);
     if (!listing.ok) {
-        showStatusLine(ui, hooks, listing.lastReply());
+        showStatusLine(ui, hooks, listing.reason());
         return TransmissionOutcome::ListingFailed;
     }
 
@@ -97,29 +152,45 @@ TransmissionOutcome fetchOrders(ReplyWaiter& waiter, const QString& ftpDir, cons
         ui.info(noNewOrdersMessage);
     } else {
         int failures = 0;
+        QStringList leftOnHost;
         for (const ListingEntry& order : orders) {
-            // Upper-case "O-" names are counted but not fetched; a name that could leave the folder never is.
-            if (!order.name.startsWith(QLatin1String("o-")) || !isSafeOrderName(order.name))
+            // Upper-case "O-" names are counted but not fetched.
+            if (!order.name.startsWith(QLatin1String("o-")))
                 continue;
-            showStatusLine(ui, hooks, QStringLiteral("GETTING ORDER: ") + order.name);
+            const QString shownName = escapeControlCharacters(order.name);
+            // A name that could leave the folder, or that no local file can have, is never fetched.
+            if (!isSafeOrderName(order.name)) {
+                leftOnHost << shownName + QStringLiteral(": the name cannot be a local file name");
+                continue;
+            }
+            showStatusLine(ui, hooks, QStringLiteral("GETTING ORDER: ") + shownName);
+            FetchResult fetched;
             for (;;) {
-                const Fetched fetched = fetchOne(waiter, ftpDir, programDir, order);
-                if (fetched == Fetched::Stopped)
+                fetched = fetchOne(waiter, ftpDir, programDir, order);
+                if (fetched.fetched == Fetched::Stopped)
                     return TransmissionOutcome::Stopped;
-                if (fetched == Fetched::Yes)
+                if (fetched.fetched != Fetched::Failed)
                     break;
+                showStatusLine(ui, hooks, shownName + QStringLiteral(": ") + fetched.reason);
                 if (++failures >= 3) {
                     ui.info(problemTransmittingMessage);
                     return TransmissionOutcome::Problem;
                 }
             }
+            if (fetched.fetched == Fetched::Skipped) {
+                leftOnHost << shownName + QStringLiteral(": ") + escapeControlCharacters(fetched.reason);
+                continue;
+            }
             FtpRequest remove;
             remove.kind = FtpRequest::Kind::Delete;
             remove.directory = ftpDir;
             remove.remoteName = order.name;
+            remove.rawRemoteName = order.rawName;
             if (waiter.request(remove).cancelled)
                 return TransmissionOutcome::Stopped;
         }
+        if (!leftOnHost.isEmpty())
+            ui.info(leftOnHostMessage(leftOnHost));
         ui.plain(newOrdersMessage);
     }
     if (hooks.hideDialog)

@@ -43,6 +43,13 @@ FtpResult ReplyWaiter::request(const FtpRequest& request)
     return *result;
 }
 
+void ReplyWaiter::note(const QString& line)
+{
+    const bool emptied = m_log.append({line});
+    if (m_hooks.replyLogged)
+        m_hooks.replyLogged({line}, emptied);
+}
+
 bool ReplyWaiter::quitAndWait(int milliseconds)
 {
     m_client.quit();

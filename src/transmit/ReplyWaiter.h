@@ -17,6 +17,8 @@ public:
     ReplyWaiter(FtpClient& client, Interaction& ui, const TransmissionHooks& hooks, ReplyLog& log, const bool& stop);
 
     FtpResult request(const FtpRequest& request);
+    // Adds a line of the client's own to the reply log, such as why a log-in failed when the server said nothing.
+    void note(const QString& line);
     // Ends the connection and waits until it is gone, at most `milliseconds`. False when it is still there.
     bool quitAndWait(int milliseconds);
 

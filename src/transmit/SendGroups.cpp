@@ -1,9 +1,11 @@
 #include "transmit/SendGroups.h"
 
 #include "session/AppState.h"
+#include "store/RegularFile.h"
 #include "text/TextHelpers.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -17,6 +19,29 @@ QString withoutTrailingSeparator(const QString& folder)
     while (out.size() > 1 && out.endsWith(pathSeparator))
         out.chop(1);
     return out;
+}
+
+// A file of the folder, or a link to one that stays in it: never a link that reaches files elsewhere.
+bool sitsInFolder(const QFileInfo& file)
+{
+    return file.isFile() && !isLinkLeavingItsFolder(file.filePath());
+}
+
+bool hasExtension(const QString& name, std::initializer_list<const char*> extensions)
+{
+    const QString suffix = QFileInfo(name).suffix();
+    return std::any_of(extensions.begin(), extensions.end(),
+        [&suffix](const char* e) { return suffix.compare(QLatin1String(e), Qt::CaseInsensitive) == 0; });
+}
+
+bool isPicture(const QString& name)
+{
+    return hasExtension(name, {"jpg", "jpeg", "jpe", "gif", "png", "bmp", "webp", "svg", "ico", "tif", "tiff"});
+}
+
+bool isSound(const QString& name)
+{
+    return hasExtension(name, {"wav", "mid", "midi", "mp3", "au", "aif", "aiff", "ogg", "wma", "ra", "rm", "m4a"});
 }
 
 } // namespace
@@ -114,13 +139,26 @@ QStringList listGroupFiles(const QString& folder, const QString& pattern)
         return {};
     const NamePattern matcher(pattern);
     QStringList names;
-    for (const QString& name : dir.entryList(QDir::Files | QDir::NoDotAndDotDot)) {
-        if (!name.startsWith(u'.') && matcher.matches(name))
+    for (const QFileInfo& file : dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot)) {
+        const QString name = file.fileName();
+        if (!name.startsWith(u'.') && matcher.matches(name) && sitsInFolder(file))
             names << name;
     }
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         const int c = a.compare(b, Qt::CaseInsensitive);
         return c != 0 ? c < 0 : a < b;
     });
+    return names;
+}
+
+QStringList listGroupFiles(const SendGroup& group, const QString& pattern)
+{
+    if (group.number == 6 && isLinkLeavingItsFolder(group.folder))
+        return {};
+    QStringList names = listGroupFiles(group.folder, pattern);
+    if (group.number == 5 || group.number == 6) {
+        const bool soundsToo = group.number == 5;
+        names.removeIf([soundsToo](const QString& name) { return !isPicture(name) && !(soundsToo && isSound(name)); });
+    }
     return names;
 }

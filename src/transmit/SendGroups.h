@@ -51,6 +51,11 @@ private:
     QRegularExpression m_re;
 };
 
-// The files of folder that match pattern, in name order, hidden files left out. Empty when the folder does not
-// exist or cannot be listed.
+// The files of folder that match pattern, in name order, hidden files left out, regular files only: a link is
+// listed only when it leads to a file in the same folder. Empty when the folder does not exist or cannot be listed.
 QStringList listGroupFiles(const QString& folder, const QString& pattern);
+
+// The files a group sends for one of its patterns: those of listGroupFiles that are of the group's kind (the
+// picture groups send pictures, and the image folder the sounds the pages play too). The thumbnails' folder is
+// not sent when it is a link that leads out of the image folder.
+QStringList listGroupFiles(const SendGroup& group, const QString& pattern);

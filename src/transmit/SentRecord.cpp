@@ -1,6 +1,7 @@
 #include "transmit/SentRecord.h"
 
 #include "store/FileCopy.h"
+#include "store/RegularFile.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -8,16 +9,36 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cmath>
+#include <optional>
 
 namespace {
 
-QJsonArray readSections(const QString& path)
+// Far more than a record of every file of a large site holds.
+constexpr qint64 maxRecordBytes = 64 * 1024 * 1024;
+
+// The sections of the record file; nothing when it exists but is no regular file of a sane size, or no record.
+// It lies beside the catalog file, where anything may have been put in its place: a link to a device, a pipe.
+std::optional<QJsonArray> readSections(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+        return QJsonArray();
+    const std::optional<QByteArray> bytes = readRegularFile(path, maxRecordBytes);
+    if (!bytes)
+        return std::nullopt;
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(*bytes, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
     return doc.object().value(QLatin1String("targets")).toArray();
+}
+
+// A size as the record holds it: a whole number of bytes a file can have, or -1.
+qint64 sizeOf(const QJsonValue& value)
+{
+    const double size = value.toDouble(-1);
+    constexpr double largest = 9007199254740992.0; // 2^53: every whole number up to here is exact
+    return size >= 0 && size <= largest && size == std::floor(size) ? qint64(size) : -1;
 }
 
 bool isSection(const QJsonObject& section, const QString& url, const QString& dir)
@@ -34,14 +55,17 @@ QString SentRecord::pathFor(const QString& catalogFile)
     return info.absolutePath() + u'/' + info.completeBaseName() + QStringLiteral(".sent");
 }
 
-void SentRecord::load(const QString& path, const QString& ftpUrl, const QString& ftpDir)
+bool SentRecord::load(const QString& path, const QString& ftpUrl, const QString& ftpDir)
 {
     m_path = path;
     m_url = ftpUrl.trimmed();
     m_dir = ftpDir.trimmed();
     m_files.clear();
     m_dirty = false;
-    for (const QJsonValue& value : readSections(path)) {
+    const std::optional<QJsonArray> sections = readSections(path);
+    if (!sections)
+        return false;
+    for (const QJsonValue& value : *sections) {
         const QJsonObject section = value.toObject();
         if (!isSection(section, m_url, m_dir))
             continue;
@@ -50,12 +74,13 @@ void SentRecord::load(const QString& path, const QString& ftpUrl, const QString&
             const QJsonObject f = it.value().toObject();
             File file;
             file.group = f.value(QLatin1String("group")).toInt();
-            file.size = qint64(f.value(QLatin1String("size")).toDouble(-1));
+            file.size = sizeOf(f.value(QLatin1String("size")));
             file.sha256 = f.value(QLatin1String("sha256")).toString().toLatin1();
             if (file.size >= 0 && !file.sha256.isEmpty())
                 m_files.insert(it.key(), file);
         }
     }
+    return true;
 }
 
 bool SentRecord::unchanged(const QString& remoteName, qint64 size, const QByteArray& sha256) const
@@ -87,7 +112,8 @@ bool SentRecord::save()
                 {QLatin1String("sha256"), QString::fromLatin1(it->sha256)}});
     }
     QJsonArray sections;
-    for (const QJsonValue& value : readSections(m_path)) {
+    // A record that cannot be read is replaced by this section alone.
+    for (const QJsonValue& value : readSections(m_path).value_or(QJsonArray())) {
         if (!isSection(value.toObject(), m_url, m_dir))
             sections << value;
     }

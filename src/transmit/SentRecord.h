@@ -21,13 +21,15 @@ public:
     // The record file of a catalog file: its folder, its base name and ".sent".
     static QString pathFor(const QString& catalogFile);
 
-    // Reads the section of ftpUrl and ftpDir; a missing or unreadable file gives an empty section.
-    void load(const QString& path, const QString& ftpUrl, const QString& ftpDir);
+    // Reads the section of ftpUrl and ftpDir; a missing file gives an empty section. False, with an empty section
+    // (so everything is sent), when the file is there but cannot be read as a record: no regular file, too large,
+    // or not a record at all.
+    bool load(const QString& path, const QString& ftpUrl, const QString& ftpDir);
     bool unchanged(const QString& remoteName, qint64 size, const QByteArray& sha256) const;
     void forget(const QString& remoteName);
     void sent(const QString& remoteName, const File& file);
-    // Writes the file again (completely, then renamed into place) when the section changed since the last save;
-    // the other sections stay as they are. False when it could not be written.
+    // Writes the file again (completely, then renamed into place, replacing a link that stands there) when the section
+    // changed since the last save; the other sections stay as they are. False when it could not be written.
     bool save();
 
     qsizetype size() const { return m_files.size(); }

@@ -3,6 +3,7 @@
 #include "session/AppState.h"
 #include "session/CatalogFiles.h"
 #include "session/Interaction.h"
+#include "text/ControlEscape.h"
 #include "text/TextHelpers.h"
 #include "transmit/CurlFtpClient.h"
 #include "transmit/OrderFetch.h"
@@ -70,7 +71,9 @@ public:
         }
         status(QStringLiteral("CHANGED INTO DIR"));
 
-        m_record.load(SentRecord::pathFor(catalogFilePath(m_state)), m_state.paths.ftpUrl, m_state.paths.ftpDir);
+        const QString recordPath = SentRecord::pathFor(catalogFilePath(m_state));
+        if (!m_record.load(recordPath, m_state.paths.ftpUrl, m_state.paths.ftpDir))
+            status(QStringLiteral("The record of files sent, %1, cannot be read: every file is sent.").arg(recordPath));
         for (const SendGroup& group : plannedGroups(m_state.paths, m_choices, m_state.startFile)) {
             const std::optional<TransmissionOutcome> ended = send(group);
             if (ended)
@@ -107,8 +110,14 @@ private:
             wipe(login.password);
             if (result.cancelled)
                 return TransmissionOutcome::Stopped;
-            if (!result.ok && !result.unreachable)
+            if (!result.ok && !result.unreachable) {
+                // The host's refusal, a certificate that does not verify, TLS the host does not offer: said where
+                // a failed connection is said, and kept in the reply log.
+                const QString why = escapeControlCharacters(result.error.isEmpty() ? result.lastReply() : result.error);
+                m_waiter.note(why);
+                status(why);
                 return TransmissionOutcome::LogInFailed;
+            }
             unreachable = result.unreachable;
         } else {
             m_ui.info(cannotConnectMessage);
@@ -129,16 +138,22 @@ private:
         int failures = 0;
         int skipped = 0;
         qsizetype found = 0;
+        QStringList notSent;
         QElapsedTimer sinceSave;
         sinceSave.start();
         for (const QString& pattern : group.patterns) {
-            const QStringList names = listGroupFiles(group.folder, pattern);
+            const QStringList names = listGroupFiles(group, pattern);
             found += names.size();
             const QDir folder(group.folder);
             for (qsizetype i = 0; i < names.size(); ++i) {
                 if (m_stop)
                     return TransmissionOutcome::Stopped;
                 progress(int(i), int(names.size()));
+                // No FTP command can carry a line break: such a file is passed over, the others are sent.
+                if (names[i].contains(u'\n') || names[i].contains(u'\r')) {
+                    notSent << escapeControlCharacters(names[i]);
+                    continue;
+                }
                 const QString local = folder.filePath(names[i]);
                 const QString remote = remoteName(group, names[i]);
                 SentRecord::File file;
@@ -181,6 +196,9 @@ private:
             progress(int(names.size()), int(names.size()));
         }
         m_record.save();
+        if (!notSent.isEmpty())
+            m_ui.info(
+                QStringLiteral("These files were not sent: their names hold a line break:\n") + notSent.join(u'\n'));
         QString done = group.doneText;
         if (found == 0)
             done += QStringLiteral(" - NO FILES FOUND IN ") + group.folder;

@@ -20,7 +20,7 @@ QString wwwPagesProblem(const AppState& state, const TransmissionChoices& choice
     for (const SendGroup& group : groups) {
         bool found = false;
         for (const QString& pattern : group.patterns)
-            found = found || !listGroupFiles(group.folder, pattern).isEmpty();
+            found = found || !listGroupFiles(group, pattern).isEmpty();
         if (!found)
             return noWwwPagesMessage;
     }

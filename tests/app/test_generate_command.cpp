@@ -151,6 +151,14 @@ TEST_F(GenerateCommand, ThumbsMakesTheThumbnailsAndKeepsThemTheSecondTime)
     r = runVendra({QStringLiteral("--home"), home.path(), QStringLiteral("thumbs")});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(r.err.contains(QStringLiteral("thumbs needs --catalog FILE")));
+
+    // Thumbnails that cannot be written make the run fail, with the first file and the reason.
+    ASSERT_TRUE(folder.removeRecursively());
+    r = thumbs();
+    EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Cannot write the file ") + folder.path() + u'/')
+        && r.err.contains(QStringLiteral("No such file or directory")))
+        << r.err.toStdString();
 }
 
 TEST_F(GenerateCommand, RefusalsAndUnreadableCatalogues)

@@ -1,7 +1,11 @@
+#include "images/DecodeBudget.h"
 #include "images/ThumbnailFixture.h"
+#include "support/ScratchMount.h"
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <atomic>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -236,14 +240,15 @@ TEST_F(ThumbnailTest, AThumbnailThatCannotBeWrittenIsNamedAndTheOthersAreMade)
     ASSERT_TRUE(QFile::setPermissions(thumb(QStringLiteral("ro.jpg")), QFile::ReadOwner | QFile::ReadOther));
     ASSERT_TRUE(QDir().mkpath(thumb(QStringLiteral("dir.jpg"))));
 
-    const ThumbnailRunSummary summary = runThumbnails();
+    ThumbnailRunSummary summary = runThumbnails();
 
     EXPECT_EQ(shown.size(), 3);
     EXPECT_TRUE(QFileInfo(thumb(QStringLiteral("dir.jpg"))).isDir());
     EXPECT_EQ(thumbSize(QStringLiteral("next.jpg")), QSize(100, 50));
     const bool root = geteuid() == 0; // the superuser may write any file
-    if (!root)
+    if (!root) {
         EXPECT_EQ(readBytes(thumb(QStringLiteral("ro.jpg"))), QByteArray("kept as it is"));
+    }
     EXPECT_EQ(summary.written, root ? 2 : 1);
     EXPECT_EQ(summary.failed, root ? 1 : 2);
     const QStringList messages = ui.messages();
@@ -272,6 +277,69 @@ TEST_F(ThumbnailTest, AMissingThumbsFolderIsMade)
     EXPECT_EQ(blocked.written, 0);
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_TRUE(ui.messages()[0].contains(QStringLiteral("thumbs: the folder cannot be created")));
+}
+
+// On a full file system the pictures after the first failure are still tried, and the failure is told.
+TEST_F(ThumbnailTest, AFullDiskIsTold)
+{
+    ScratchMount mount(images + QStringLiteral("thumbs"), "size=64k");
+    if (!mount.mounted())
+        GTEST_SKIP() << "a scratch file system needs root";
+    QStringList names;
+    for (int i = 0; i < 30; ++i) {
+        names << QStringLiteral("p%1.jpg").arg(i, 2, 10, QLatin1Char('0'));
+        writePicture(names.last(), 400, 400);
+    }
+    addItems(names);
+    setLimits(300, 300);
+    const ThumbnailRunSummary summary = runThumbnails();
+    EXPECT_GT(summary.written, 0);
+    EXPECT_GT(summary.failed, 0);
+    EXPECT_EQ(summary.written + summary.failed, 30) << "every picture was tried";
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages().first().contains(QStringLiteral("No space left on device")))
+        << ui.messages().first().toStdString();
+}
+
+// A thumbs folder that is a link to another place gets nothing written there.
+TEST_F(ThumbnailTest, AThumbsFolderThatLeadsElsewhereIsNotWrittenTo)
+{
+    const QString elsewhere = home.file(QStringLiteral("elsewhere/"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_TRUE(writeBytes(elsewhere + QStringLiteral("a.jpg"), "not a thumbnail"));
+    QDir(images + QStringLiteral("thumbs")).removeRecursively();
+    ASSERT_TRUE(QFile::link(elsewhere, images + QStringLiteral("thumbs")));
+    writePicture(QStringLiteral("a.jpg"), 200, 100);
+    addItems({QStringLiteral("a.jpg")});
+    EXPECT_EQ(runThumbnails().written, 0);
+    EXPECT_EQ(readBytes(elsewhere + QStringLiteral("a.jpg")), QByteArray("not a thumbnail"));
+    EXPECT_EQ(ui.messages().size(), 1);
+}
+
+// The workers share one decoding budget: a picture waits until it fits, and one larger than all of it is refused.
+TEST(DecodeBudgetTest, WorkersWaitForRoomAndTheTotalIsNeverPassed)
+{
+    DecodeBudget budget(100);
+    std::atomic<int> held = 0;
+    std::atomic<int> most = 0;
+    std::vector<std::thread> workers;
+    for (int t = 0; t < 6; ++t) {
+        workers.emplace_back([&] {
+            for (int i = 0; i < 20; ++i) {
+                const DecodeShare share(&budget, 40);
+                ASSERT_TRUE(share.held());
+                const int now = held += 40;
+                int seen = most;
+                while (now > seen && !most.compare_exchange_weak(seen, now)) { }
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                held -= 40;
+            }
+        });
+    }
+    for (std::thread& worker : workers)
+        worker.join();
+    EXPECT_LE(most, 100);
+    EXPECT_FALSE(DecodeShare(&budget, 101).held());
 }
 
 TEST_F(ThumbnailTest, ZeroOrAbsurdLimitsMakeNoThumbnails)

@@ -198,6 +198,24 @@ TEST_F(CatalogRepair, ACommandHiddenInATableDefinitionIsNeverRun)
     }
 }
 
+// A catalog file reached through a link is repaired where it lies, and the link stays.
+TEST_F(CatalogRepair, ALinkedCatalogFileIsRepairedWhereItLies)
+{
+    damageItemPages();
+    const QString target = home.file(QStringLiteral("stored/ct_real.mdb"));
+    ASSERT_TRUE(QDir().mkpath(home.file(QStringLiteral("stored"))));
+    ASSERT_TRUE(QFile::rename(file, target));
+    ASSERT_TRUE(QFile::link(target, file));
+    ScriptedInteraction asked;
+    asked.fileAnswers << file;
+    repairCatalogFile(state, asked);
+    EXPECT_EQ(asked.messages(), QStringList {QStringLiteral("info: File Repaired!")});
+    EXPECT_TRUE(QFileInfo(file).isSymLink());
+    EXPECT_EQ(QFileInfo(file).symLinkTarget(), target);
+    EXPECT_TRUE(Database::open(target)->integrityOk());
+    EXPECT_TRUE(QFile::exists(target + QStringLiteral(".bak")));
+}
+
 struct ShellLineCase
 {
     const char* what;
@@ -223,6 +241,11 @@ TEST(SalvagedText, CommandLinesAreFoundWhereAStatementStarts)
         {"inside a block comment", "CREATE TABLE a(x); /*\n.shell x\n*/\n", false},
         {"in an unfinished statement", "CREATE TABLE a(x)\n.shell x;\n", false},
         {"a dot later in a line", "INSERT INTO a VALUES(1.5);\nSELECT .5;\n", false},
+        {"after a line of only a slash", "CREATE TABLE a(x)\n/\n.shell x\n", true},
+        {"after a line of only go", "CREATE TABLE a(x)\n  Go  \r\n.shell x\n", true},
+        {"after go and a comment", "CREATE TABLE a(x)\ngo -- done\n.shell x\n", true},
+        {"a slash inside a text", "INSERT INTO a VALUES('x\n/\n.shell x');\n", false},
+        {"a slash that is not alone", "SELECT 4\n/ 2\n.5;\n", false},
         {"a plain dump", "PRAGMA foreign_keys=OFF;\nBEGIN TRANSACTION;\nCREATE TABLE a(x);\nCOMMIT;\n", false},
     };
     for (const ShellLineCase& c : cases)

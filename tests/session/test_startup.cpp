@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -174,6 +175,30 @@ TEST(LastCatalog, TheNextStartReopensTheCatalogueLastInUseWhileItStillOpens)
         EXPECT_EQ(s.state.catalogReady, c.opens);
         EXPECT_EQ(s.state.paths.localHtmlPath, c.opens ? home.path() + QStringLiteral("demo/html_loc/") : QString());
     }
+}
+
+// The note is the program's own: a link put in its place is replaced, never written through, and a pipe there
+// is not waited on.
+TEST(LastCatalog, ALinkOrAPipeInPlaceOfTheNoteIsNotFollowed)
+{
+    TestHome home;
+    const QString note = home.file(lastCatalogFileName);
+    const QString elsewhere = home.file(QStringLiteral("elsewhere.txt"));
+    writeFile(elsewhere, "not the program's");
+    ASSERT_TRUE(QFile::link(elsewhere, note));
+    Started s;
+    start(home, s);
+    rememberCatalog(s.state);
+    EXPECT_EQ(readFile(elsewhere), QByteArray("not the program's"));
+    EXPECT_FALSE(QFileInfo(note).isSymLink());
+    EXPECT_EQ(readFile(note), home.file(QStringLiteral("ct_demo.mdb")).toUtf8() + "\r\n");
+
+    QFile::remove(note);
+    ASSERT_EQ(mkfifo(QFile::encodeName(note).constData(), 0600), 0);
+    Started again;
+    start(home, again);
+    again.state.catalogFileName.clear();
+    EXPECT_FALSE(reopenLastCatalog(again.state, again.ui, {}));
 }
 
 TEST(Startup, MissingOrBrokenConfigShowsTheEngineTextAndStops)

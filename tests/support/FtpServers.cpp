@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
 #include <QThread>
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -83,29 +84,59 @@ bool run(const QString& program, const QStringList& arguments, const QString& fo
 
 } // namespace
 
+namespace {
+
+// Starts a test server script and reads the port it prints.
+int startScript(QProcess& process, const QStringList& arguments, QString* why)
+{
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.start(QStringLiteral("/usr/bin/python3"), arguments);
+    const QDeadlineTimer deadline(startMilliseconds);
+    QByteArray out;
+    while (!deadline.hasExpired() && !out.contains('\n')) {
+        if (!process.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime()))))
+            break;
+        out += process.readAllStandardOutput();
+    }
+    if (out.startsWith("PORT "))
+        return out.mid(5).trimmed().toInt();
+    *why = arguments.value(0) + QStringLiteral(" did not start: ")
+        + QString::fromLocal8Bit(process.readAllStandardError());
+    stopProcess(process);
+    return 0;
+}
+
+} // namespace
+
+HostileFtpServer::HostileFtpServer(const QJsonObject& scenario)
+{
+    const QString file = m_dir.filePath(QStringLiteral("scenario.json"));
+    writeBytes(file, QJsonDocument(scenario).toJson());
+    m_port = startScript(m_process,
+        {testDataDir() + QStringLiteral("ftp/hostile_ftp.py"), file, m_dir.filePath(QStringLiteral("commands.log"))},
+        &m_why);
+}
+
+HostileFtpServer::~HostileFtpServer()
+{
+    stopProcess(m_process);
+}
+
+QList<QByteArray> HostileFtpServer::commands() const
+{
+    return readBytes(m_dir.filePath(QStringLiteral("commands.log"))).split('\n');
+}
+
 PyFtpServer::PyFtpServer(const QStringList& options)
 {
     m_root = m_dir.path() + QStringLiteral("/root/");
     m_log = m_dir.path() + QStringLiteral("/commands.log");
     QDir().mkpath(m_root);
-    m_process.setProcessChannelMode(QProcess::SeparateChannels);
-    m_process.start(QStringLiteral("/usr/bin/python3"),
+    m_port = startScript(m_process,
         QStringList {testDataDir() + QStringLiteral("ftp/ftp_server.py"), QStringLiteral("--home"), m_root,
             QStringLiteral("--user"), user, QStringLiteral("--password"), password, QStringLiteral("--log"), m_log}
-            + options);
-    const QDeadlineTimer deadline(startMilliseconds);
-    QByteArray out;
-    while (!deadline.hasExpired() && !out.contains('\n')) {
-        if (!m_process.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime()))))
-            break;
-        out += m_process.readAllStandardOutput();
-    }
-    if (out.startsWith("PORT ")) {
-        m_port = out.mid(5).trimmed().toInt();
-    } else {
-        m_why = QStringLiteral("pyftpdlib did not start: ") + QString::fromLocal8Bit(m_process.readAllStandardError());
-        stopProcess(m_process);
-    }
+            + options,
+        &m_why);
 }
 
 PyFtpServer::~PyFtpServer()

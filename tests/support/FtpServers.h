@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,27 @@ private:
     QTemporaryDir m_dir;
     QString m_root;
     QString m_log;
+    QProcess m_process;
+    int m_port = 0;
+    QString m_why;
+};
+
+// tests/data/ftp/hostile_ftp.py: a server of plain sockets that misbehaves as its scenario (a JSON object, see the
+// script) says: endless or trickling transfers, refused orders, names that are not UTF-8, escapes in its replies.
+class HostileFtpServer
+{
+public:
+    explicit HostileFtpServer(const QJsonObject& scenario);
+    ~HostileFtpServer();
+
+    bool started() const { return m_port > 0; }
+    QString why() const { return m_why; }
+    QString url() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
+    // Every command it received (PASS left out), as raw bytes.
+    QList<QByteArray> commands() const;
+
+private:
+    QTemporaryDir m_dir;
     QProcess m_process;
     int m_port = 0;
     QString m_why;

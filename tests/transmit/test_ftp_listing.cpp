@@ -72,6 +72,19 @@ TEST(Listing, SplitsLinesAndFindsTheOrders)
     EXPECT_EQ(orders, (QStringList {QStringLiteral("o-2.txt"), QStringLiteral("O-UPPER.TXT")}));
 }
 
+// A name is taken whole, whatever bytes it holds: a CR inside it, or bytes that are not UTF-8, which are kept as
+// they came so that the host can be asked for that very file.
+TEST(Listing, NamesKeepTheirOwnBytes)
+{
+    const QList<ListingEntry> entries = parseListing("-rw-r--r--   1 ftp ftp  5 Dec 13 18:12 o-caf\xe9.txt\r\n"
+                                                     "-rw-r--r--   1 ftp ftp  5 Dec 13 18:12 o-a\rb.txt\r\n");
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0].rawName, QByteArray("o-caf\xe9.txt"));
+    EXPECT_EQ(entries[0].name, QStringLiteral("o-caf\uFFFD.txt"));
+    EXPECT_EQ(entries[1].rawName, QByteArray("o-a\rb.txt"));
+    EXPECT_FALSE(isSafeOrderName(entries[1].name));
+}
+
 TEST(Listing, OrderNamesThatCouldLeaveTheFolderAreRefused)
 {
     for (const char* bad : {"o-../../etc/passwd", "o-..", "o-a/b", "o-a\\b", "o-\r\nDELE x", "o-\x01", ""})

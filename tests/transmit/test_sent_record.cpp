@@ -2,8 +2,11 @@
 #include "support/TestFiles.h"
 #include "transmit/SentRecord.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -63,6 +66,61 @@ TEST_F(SentRecordTest, AnUnreadableRecordCountsAsEmpty)
     record.sent(QStringLiteral("a.htm"), {1, 1, "dd"});
     EXPECT_TRUE(record.save());
     EXPECT_FALSE(QFile::exists(file + QStringLiteral(".tmp")));
+}
+
+// The record lies where anything may be put in its place. What is not a regular file of a sane size is not read
+// (counts as empty, so everything is sent) and is replaced, never written through, at the next save.
+TEST_F(SentRecordTest, ARecordThatIsNoRegularFileIsNeitherReadNorFollowed)
+{
+    const QString elsewhere = dir.path() + QStringLiteral("/elsewhere.json");
+    writeBytes(elsewhere, "{\"targets\": []}");
+    struct Case
+    {
+        const char* what;
+        std::function<bool()> plant;
+        bool readable;
+    };
+    const Case cases[] = {
+        {"a link to a device", [&] { return QFile::link(QStringLiteral("/dev/zero"), file); }, false},
+        {"a pipe", [&] { return mkfifo(QFile::encodeName(file).constData(), 0600) == 0; }, false},
+        {"a file too large to be a record",
+            [&] {
+                QFile big(file);
+                return big.open(QIODevice::WriteOnly) && big.resize(qint64(65) * 1024 * 1024);
+            },
+            false},
+        {"a link to a record elsewhere", [&] { return QFile::link(elsewhere, file); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(file);
+        ASSERT_TRUE(c.plant());
+        SentRecord record;
+        EXPECT_EQ(record.load(file, url, QStringLiteral("www")), c.readable);
+        EXPECT_EQ(record.size(), 0);
+        record.sent(QStringLiteral("a.htm"), {1, 1, "dd"});
+        ASSERT_TRUE(record.save());
+        EXPECT_TRUE(QFileInfo(file).isFile() && !QFileInfo(file).isSymLink());
+        EXPECT_EQ(readBytes(elsewhere), QByteArray("{\"targets\": []}"));
+        SentRecord reread;
+        EXPECT_TRUE(reread.load(file, url, QStringLiteral("www")));
+        EXPECT_TRUE(reread.unchanged(QStringLiteral("a.htm"), 1, "dd"));
+    }
+}
+
+// A size that no file has, or that no integer holds, leaves the entry out.
+TEST_F(SentRecordTest, SizesOutOfRangeAreLeftOut)
+{
+    QByteArray files;
+    for (const char* size : {"1e300", "-1e300", "9.3e18", "-1", "1.5", "12"})
+        files += QByteArray(files.isEmpty() ? "" : ",") + "\"f" + size + "\": {\"group\": 2, \"size\": " + size
+            + ", \"sha256\": \"aa\"}";
+    writeBytes(
+        file, "{\"targets\": [{\"ftpUrl\": \"ftp.example.com\", \"ftpDir\": \"www\", \"files\": {" + files + "}}]}");
+    SentRecord record;
+    EXPECT_TRUE(record.load(file, url, QStringLiteral("www")));
+    EXPECT_EQ(record.size(), 1);
+    EXPECT_TRUE(record.unchanged(QStringLiteral("f12"), 12, "aa"));
 }
 
 TEST_F(SentRecordTest, HashesFilesByContent)

@@ -1,4 +1,7 @@
+#include "transmit/SentRecord.h"
 #include "transmit/TransmitFixture.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -239,7 +242,9 @@ TEST_F(TransmitTest, ARefusedLogInEndsTheRunSilently)
     page(QStringLiteral("item0.htm"));
     EXPECT_EQ(logon(PyFtpServer::user, QStringLiteral("wrong")), TransmissionOutcome::LogInFailed);
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.log.join(u'|').toStdString();
-    EXPECT_EQ(statuses(), logLines({"Trying to Connect to HOST"}));
+    // Silent but for the reason in the status line and the reply log.
+    EXPECT_EQ(statuses(), logLines({"Trying to Connect to HOST", "Access denied: 530"}));
+    EXPECT_TRUE(replies.contains(QStringLiteral("Access denied: 530")));
     EXPECT_TRUE(sent(server).isEmpty());
     EXPECT_LT(lastRunMilliseconds, 5000);
 }
@@ -340,6 +345,50 @@ TEST_F(TransmitTest, AStalledTransferIsAbandoned)
     EXPECT_EQ(logon(), TransmissionOutcome::Problem);
     EXPECT_EQ(sent(server).size(), 3);
     EXPECT_LT(lastRunMilliseconds, 3 * (quickTimeOuts().replyTimeoutSeconds + 2) * 1000);
+}
+
+// Only the files that sit in the image folders and are of the group's kind go to the public host: no link to a file
+// elsewhere, no thumbs folder that is a link to elsewhere. A name with a line break is passed over and named.
+TEST_F(TransmitTest, OnlyThePicturesOfTheImageFoldersAreSent)
+{
+    PyFtpServer server;
+    useServer(server);
+    const QString images = state.paths.localImagePath;
+    const QString privateFolder = home.file(QStringLiteral("private/"));
+    writeBytes(privateFolder + QStringLiteral("secret.txt"), "private notes");
+    writeBytes(privateFolder + QStringLiteral("secret.jpg"), "private picture");
+    writeBytes(privateFolder + QStringLiteral("thumbs/t.jpg"), "private thumb");
+    for (const char* name : {"a.jpg", "bad\nname.jpg", "ding.wav", "readme.txt", "z.png"})
+        writeBytes(images + QLatin1String(name), name);
+    ASSERT_TRUE(QFile::link(privateFolder + QStringLiteral("secret.txt"), images + QStringLiteral("notes.txt")));
+    ASSERT_TRUE(QFile::link(privateFolder + QStringLiteral("secret.jpg"), images + QStringLiteral("photo.jpg")));
+    ASSERT_TRUE(QFile::link(images + QStringLiteral("a.jpg"), images + QStringLiteral("same.jpg")));
+    QDir(images + QStringLiteral("thumbs")).removeRecursively();
+    ASSERT_TRUE(QFile::link(privateFolder + QStringLiteral("thumbs"), images + QStringLiteral("thumbs")));
+    transmission->choices.sendItemImages = transmission->choices.sendThumbs = true;
+
+    EXPECT_EQ(logon(), TransmissionOutcome::Completed);
+    EXPECT_EQ(sent(server), logLines({"a.jpg", "ding.wav", "same.jpg", "z.png"}));
+    EXPECT_EQ(ui.messages(),
+        (QStringList {QStringLiteral("info: These files were not sent: their names hold a line break:\n"
+                                     "bad\\x0aname.jpg"),
+            QStringLiteral("info: TRANSMISSION COMPLETE!")}));
+}
+
+// A record of sent files that is a pipe (or a link to a device) is not read: everything is sent, with a note.
+TEST_F(TransmitTest, ARecordThatCannotBeReadSendsEverything)
+{
+    PyFtpServer server;
+    useServer(server);
+    page(QStringLiteral("item0.htm"));
+    transmission->choices.sendItems = transmission->choices.changedOnly = true;
+    const QString record = SentRecord::pathFor(state.catalogFileName);
+    ASSERT_EQ(mkfifo(QFile::encodeName(record).constData(), 0600), 0);
+    EXPECT_EQ(logon(), TransmissionOutcome::Completed);
+    EXPECT_EQ(sent(server), logLines({"item0.htm"}));
+    EXPECT_TRUE(statuses().filter(QStringLiteral("cannot be read: every file is sent")).size() == 1)
+        << statuses().join(u'|').toStdString();
+    EXPECT_TRUE(QFileInfo(record).isFile()) << "replaced by a record of its own";
 }
 
 TEST_F(TransmitTest, ChangedOnlyPassesOverWhatTheHostWasSent)
