@@ -10,6 +10,7 @@
 #include "app/ui/HelpWindow.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/SettingsPages.h"
+#include "app/ui/SiteCheckCommands.h"
 #include "app/ui/ThumbnailCommands.h"
 #include "app/ui/TransmissionCommands.h"
 #include "app/ui/WelcomeWindow.h"
@@ -19,11 +20,13 @@
 #include "editor/ui/CategoryDialog.h"
 #include "editor/ui/ItemDialog.h"
 #include "editor/ui/PreviewWindow.h"
+#include "generator/GenerationRun.h"
 #include "session/AppState.h"
 #include "session/Interaction.h"
 #include "session/ProgramDirectory.h"
 #include "session/SettingsPage.h"
 #include "session/Startup.h"
+#include "tools/ui/SiteCheckWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -138,8 +141,9 @@ int main(int argc, char** argv)
     const DesignWindows design = installDesignCommands(window, state, &window.imageChooser());
     CatalogEditor& editor = installCatalogEditor(window, state, *design.colors);
     installHomePageEditor(window, state, editor, *design.colors);
-    installGenerationCommands(window, state, {}, installThumbnailCommands(window, state));
-    installTransmissionCommands(window, state);
+    const SiteCheckCalls siteCheck = installSiteCheckCommands(window, state, editor);
+    installGenerationCommands(window, state, {}, installThumbnailCommands(window, state), siteCheck.afterRun);
+    installTransmissionCommands(window, state, siteCheck.beforeTransmission);
     window.imageChooser();
     StartupHooks hooks;
     hooks.fillSchemeList = [&](const QStringList& names) { window.setSchemeList(names); };
@@ -194,6 +198,16 @@ int main(int argc, char** argv)
     if (auto* help = window.findChild<HelpWindow*>()) {
         ok = save(help, out + QStringLiteral("/window-help.png")) && ok;
         help->close();
+    }
+
+    // The "Site Check" list after a local run before any thumbnails were made: every list page misses its pictures.
+    GenerationChoices local;
+    generateCatalog(state, quiet, local, {});
+    siteCheck.afterRun(false);
+    if (auto* list = window.findChild<SiteCheckWindow*>()) {
+        settle();
+        ok = save(list, out + QStringLiteral("/window-site-check.png")) && ok;
+        list->hide();
     }
 
     // Every other dialog the window made, as it first shows. The page preview needs a web engine: left out.

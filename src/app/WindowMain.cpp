@@ -8,6 +8,7 @@
 #include "app/ui/MainWindow.h"
 #include "app/ui/ReportCommands.h"
 #include "app/ui/SettingsPages.h"
+#include "app/ui/SiteCheckCommands.h"
 #include "app/ui/ThumbnailCommands.h"
 #include "app/ui/TransmissionCommands.h"
 #include "design/ui/ColorChooserDialog.h"
@@ -49,9 +50,11 @@ int main(int argc, char** argv)
     catalogHooks.refreshTree = [&] { editor.refreshTree(false); };
     catalogHooks.fillParentLists = [&] { editor.fillParentLists(); };
     installCatalogCommands(window, state, catalogHooks);
-    installGenerationCommands(window, state, catalogHooks.refreshTree, installThumbnailCommands(window, state));
+    const SiteCheckCalls siteCheck = installSiteCheckCommands(window, state, editor);
+    installGenerationCommands(
+        window, state, catalogHooks.refreshTree, installThumbnailCommands(window, state), siteCheck.afterRun);
     installReportCommands(window, state);
-    installTransmissionCommands(window, state);
+    installTransmissionCommands(window, state, siteCheck.beforeTransmission);
 
     StartupHooks hooks;
     hooks.fillSchemeList = [&](const QStringList& names) { window.setSchemeList(names); };

@@ -1,0 +1,98 @@
+#include "tools/SiteCheckReportText.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+QString subjectText(const SiteSubject& s)
+{
+    switch (s.kind) {
+    case SiteSubject::HomePage:
+        return QStringLiteral("home page");
+    case SiteSubject::Category:
+        return QStringLiteral("category \"%1\"").arg(s.name);
+    case SiteSubject::Item:
+        return QStringLiteral("item %1").arg(s.name);
+    case SiteSubject::None:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+QString siteProblemLine(const SiteProblem& p)
+{
+    QStringList parts;
+    if (!p.page.isEmpty())
+        parts << p.page;
+    if (!p.address.isEmpty())
+        parts << p.address;
+    if (const QString subject = subjectText(p.subject); !subject.isEmpty())
+        parts << subject;
+    if (!p.detail.isEmpty())
+        parts << p.detail;
+    return parts.join(QStringLiteral(" - "));
+}
+
+QString siteCheckText(const SiteCheckReport& report)
+{
+    QString text = QStringLiteral("Site check of the %1 site %2: %3 page%4 reached\n")
+                       .arg(report.www ? QStringLiteral("WWW") : QStringLiteral("local"), report.startPage)
+                       .arg(report.pagesReached.size())
+                       .arg(QLatin1String(report.pagesReached.size() == 1 ? "" : "s"));
+    for (SiteProblemKind kind : allSiteProblemKinds) {
+        const int n = report.count(kind);
+        if (n == 0)
+            continue;
+        text += QStringLiteral("\n%1 (%2)\n").arg(siteProblemTitle(kind)).arg(n);
+        for (const SiteProblem& p : report.problems) {
+            if (p.kind == kind)
+                text += QStringLiteral("  ") + siteProblemLine(p) + u'\n';
+        }
+    }
+    if (!report.outsideLinks.isEmpty()) {
+        text += QStringLiteral("\nLinks to other hosts, not fetched (%1)\n").arg(report.outsideLinks.size());
+        for (const OutsideLink& link : report.outsideLinks)
+            text += QStringLiteral("  ") + link.address + QStringLiteral(" - ") + link.page + u'\n';
+    }
+    const qsizetype n = report.problems.size();
+    text += n == 0 ? QStringLiteral("\nNo problems found.\n")
+                   : QStringLiteral("\n%1 problem%2 found.\n").arg(n).arg(QLatin1String(n == 1 ? "" : "s"));
+    return text;
+}
+
+QByteArray siteCheckJson(const SiteCheckReport& report)
+{
+    QJsonObject counts;
+    for (SiteProblemKind kind : allSiteProblemKinds)
+        counts.insert(siteProblemKey(kind), report.count(kind));
+    QJsonArray problems;
+    for (const SiteProblem& p : report.problems) {
+        problems.append(QJsonObject {
+            {QStringLiteral("kind"), siteProblemKey(p.kind)},
+            {QStringLiteral("page"), p.page},
+            {QStringLiteral("address"), p.address},
+            {QStringLiteral("file"), p.file},
+            {QStringLiteral("category"), p.subject.kind == SiteSubject::Category ? p.subject.name : QString()},
+            {QStringLiteral("item"), p.subject.kind == SiteSubject::Item ? p.subject.name : QString()},
+            {QStringLiteral("home_page"), p.subject.kind == SiteSubject::HomePage},
+            {QStringLiteral("detail"), p.detail},
+        });
+    }
+    QJsonArray outside;
+    for (const OutsideLink& link : report.outsideLinks)
+        outside.append(QJsonObject {{QStringLiteral("page"), link.page}, {QStringLiteral("address"), link.address}});
+    const QJsonObject root {
+        {QStringLiteral("target"), report.www ? QStringLiteral("www") : QStringLiteral("local")},
+        {QStringLiteral("start"), report.startPage},
+        {QStringLiteral("clean"), report.clean()},
+        {QStringLiteral("counts"), counts},
+        {QStringLiteral("problems"), problems},
+        {QStringLiteral("outside_links"), outside},
+        {QStringLiteral("pages_reached"), QJsonArray::fromStringList(report.pagesReached)},
+    };
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}

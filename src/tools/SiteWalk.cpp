@@ -1,0 +1,166 @@
+#include "tools/SiteWalk.h"
+
+#include "tools/CatalogSnapshot.h"
+#include "tools/HtmlLinks.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// The editors' page preview writes its scratch page into the local site's folder; it is no page of the site.
+const QString previewScratchPage = QStringLiteral("temp.htm");
+
+SiteProblem linkProblem(SiteProblemKind kind, const QString& page, const QString& address, const QString& file,
+    const SiteSubject& subject, const QString& detail)
+{
+    SiteProblem p;
+    p.kind = kind;
+    p.page = page;
+    p.address = address;
+    p.file = file;
+    p.subject = subject;
+    p.detail = detail;
+    return p;
+}
+
+bool isPicture(const HtmlLink& link)
+{
+    return link.attribute == QLatin1String("background")
+        || (link.attribute == QLatin1String("src") && link.tag != QLatin1String("frame")
+            && link.tag != QLatin1String("iframe"));
+}
+
+} // namespace
+
+bool isHtmlPage(const QString& path)
+{
+    return path.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive)
+        || path.endsWith(QLatin1String(".html"), Qt::CaseInsensitive);
+}
+
+SiteWalk::SiteWalk(const SiteLayout& layout, const CatalogSnapshot& catalog)
+    : m_layout(layout)
+    , m_catalog(catalog)
+{ }
+
+SiteWalk::FileState SiteWalk::state(const QString& localPath)
+{
+    const auto found = m_states.constFind(localPath);
+    if (found != m_states.cend())
+        return *found;
+    const QFileInfo info(localPath);
+    FileState s = FileState::Missing;
+    if (info.isDir())
+        s = FileState::Folder;
+    else if (info.exists())
+        s = info.size() == 0 ? FileState::Empty : FileState::Present;
+    m_states.insert(localPath, s);
+    return s;
+}
+
+void SiteWalk::run(const std::function<bool()>& stopRequested)
+{
+    const QString start = m_layout.htmlDir + m_layout.startFile;
+    if (m_layout.startFile.isEmpty() || state(start) != FileState::Present) {
+        const bool empty = state(start) == FileState::Empty;
+        problems.append(linkProblem(empty ? SiteProblemKind::EmptyFile : SiteProblemKind::MissingFile, QString(),
+            m_layout.startFile, start, {SiteSubject::HomePage, {}},
+            m_layout.startFile.isEmpty() ? QStringLiteral("no start file is set") : QStringLiteral("the start page")));
+    } else {
+        m_queued.insert(start);
+        m_queue.append(start);
+    }
+    for (qsizetype i = 0; i < m_queue.size(); ++i) {
+        if (stopRequested && stopRequested())
+            return;
+        visit(m_queue[i]);
+    }
+    for (const QString& page : std::as_const(m_queue))
+        pagesReached.append(m_layout.pageName(page));
+    addUnreachablePages();
+}
+
+void SiteWalk::visit(const QString& localPath)
+{
+    QFile file(localPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray html = file.readAll();
+    file.close();
+    const QString pageName = m_layout.pageName(localPath);
+    const QUrl pageUrl = m_layout.pageUrl(pageName);
+    for (const HtmlLink& link : htmlLinks(html)) {
+        if (link.url.startsWith(u'#'))
+            continue;
+        const QUrl address = pageUrl.resolved(QUrl(link.url));
+        const SiteLayout::Target target = m_layout.locate(address);
+        switch (target.place) {
+        case SiteLayout::Place::Ignored:
+        case SiteLayout::Place::CartScript:
+            continue;
+        case SiteLayout::Place::OtherHost:
+            outsideLinks.append({pageName, address.toString()});
+            continue;
+        case SiteLayout::Place::FileElsewhere:
+            if (m_layout.target == SiteTarget::Www) {
+                problems.append(linkProblem(SiteProblemKind::FileLinkInWww, pageName, link.url, target.localPath,
+                    subjectOf(pageName, link.enclosingHref, pageUrl), QStringLiteral("works on this computer only")));
+            } else {
+                outsideLinks.append({pageName, address.toString()});
+            }
+            continue;
+        case SiteLayout::Place::SitePage:
+        case SiteLayout::Place::ImageFile:
+            break;
+        }
+        const QString path = QDir::cleanPath(target.localPath);
+        const FileState s = state(path);
+        if (s == FileState::Present) {
+            if (target.place == SiteLayout::Place::SitePage && isHtmlPage(path) && !m_queued.contains(path)) {
+                m_queued.insert(path);
+                m_queue.append(path);
+            }
+            continue;
+        }
+        if (s == FileState::Folder && !isPicture(link))
+            continue; // a link to a folder: the host shows its index page
+        const SiteProblemKind kind = s == FileState::Empty ? SiteProblemKind::EmptyFile : SiteProblemKind::MissingFile;
+        const QString detail = s == FileState::Folder ? QStringLiteral("names a folder, not a file")
+            : s == FileState::Empty                   ? QStringLiteral("the file is empty")
+                                                      : QStringLiteral("the file is not there");
+        problems.append(
+            linkProblem(kind, pageName, link.url, path, subjectOf(pageName, link.enclosingHref, pageUrl), detail));
+    }
+}
+
+SiteSubject SiteWalk::subjectOf(const QString& pageName, const QString& enclosingHref, const QUrl& pageUrl) const
+{
+    // A picture inside a link stands for what the link leads to: a thumbnail for its item, a category's picture
+    // for the category.
+    if (!enclosingHref.isEmpty()) {
+        const SiteLayout::Target target = m_layout.locate(pageUrl.resolved(QUrl(enclosingHref)));
+        if (target.place == SiteLayout::Place::SitePage) {
+            const SiteSubject s
+                = m_catalog.subjectOfPage(m_layout.pageName(QDir::cleanPath(target.localPath)), m_layout.startFile);
+            if (s.kind == SiteSubject::Item || s.kind == SiteSubject::Category)
+                return s;
+        }
+    }
+    return m_catalog.subjectOfPage(pageName, m_layout.startFile);
+}
+
+void SiteWalk::addUnreachablePages()
+{
+    if (m_layout.htmlDir.isEmpty())
+        return;
+    const QDir dir(m_layout.htmlDir);
+    const QStringList names = dir.entryList({QStringLiteral("*.htm"), QStringLiteral("*.html")}, QDir::Files);
+    for (const QString& name : names) {
+        if (name == previewScratchPage || m_queued.contains(m_layout.htmlDir + name))
+            continue;
+        problems.append(linkProblem(SiteProblemKind::UnreachablePage, name, QString(), m_layout.htmlDir + name,
+            m_catalog.subjectOfPage(name, m_layout.startFile), QStringLiteral("no link leads to it")));
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "tools/SiteLayout.h"
+#include "tools/SiteProblem.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <functional>
+
+struct CatalogSnapshot;
+
+// Walks a generated site as a browser would: from the start page through every frame, link, form and refresh line
+// to the pages of the site, checking that every file of the site or its image folders that a page names is there
+// and not empty. Addresses resolve against the page's own address. Other hosts and files elsewhere are listed,
+// the cart script is passed over; nothing is fetched from the network.
+class SiteWalk
+{
+public:
+    SiteWalk(const SiteLayout& layout, const CatalogSnapshot& catalog);
+
+    // Walks the site; `stopRequested` is asked between pages.
+    void run(const std::function<bool()>& stopRequested = {});
+
+    QList<SiteProblem> problems; // missing and empty files, file:// links of a WWW site, unreachable pages
+    QList<OutsideLink> outsideLinks;
+    QStringList pagesReached; // page names
+
+private:
+    enum class FileState { Missing, Empty, Folder, Present };
+    FileState state(const QString& localPath);
+    void visit(const QString& localPath);
+    void addUnreachablePages();
+    SiteSubject subjectOf(const QString& pageName, const QString& enclosingHref, const QUrl& pageUrl) const;
+
+    const SiteLayout& m_layout;
+    const CatalogSnapshot& m_catalog;
+    QHash<QString, FileState> m_states;
+    QSet<QString> m_queued; // local paths of pages reached
+    QStringList m_queue;
+};
+
+// HTML pages are walked into; other files are only checked.
+bool isHtmlPage(const QString& path);
