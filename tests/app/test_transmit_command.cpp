@@ -123,6 +123,18 @@ TEST_F(TransmitCommand, SendsTheSiteAndSaysWhatHappened)
     EXPECT_EQ(readBytes(home.file(QStringLiteral("o-42.txt"))), QByteArray("an order"));
 }
 
+// --check looks at the site for the WWW first: this one was generated before its thumbnails were made, so nothing
+// goes out and the missing files are named.
+TEST_F(TransmitCommand, CheckRefusesASiteWithMissingFiles)
+{
+    const Ran r = transmit({QStringLiteral("--check"), QStringLiteral("--home-page"), QStringLiteral("--items")});
+    EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("check: Missing files: subi"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("nothing was sent"))) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains(QStringLiteral("reply: "))) << "no log-in";
+    EXPECT_FALSE(QFile::exists(server.root() + QStringLiteral("site/index.htm")));
+}
+
 TEST_F(TransmitCommand, FailuresEndWithStatusOne)
 {
     Ran r = transmit({QStringLiteral("--items")}, QStringLiteral("wrong"));

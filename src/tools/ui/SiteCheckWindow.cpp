@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -41,6 +42,7 @@ SiteCheckWindow::SiteCheckWindow(QWidget* parent)
     m_list->setRootIsDecorated(true);
     m_list->setUniformRowHeights(true);
     m_list->setAlternatingRowColors(true);
+    m_list->setTextElideMode(Qt::ElideLeft);
     m_list->header()->setStretchLastSection(true);
     m_summary->setWordWrap(true);
     auto* hint
@@ -91,8 +93,10 @@ void SiteCheckWindow::showReport(const SiteCheckReport& report, const QString& h
             .arg(QLatin1String(report.pagesReached.size() == 1 ? "" : "s"))
             .arg(n == 0 ? QStringLiteral("no problems found.")
                         : QStringLiteral("%1 problem%2 found.").arg(n).arg(QLatin1String(n == 1 ? "" : "s"))));
+    // Addresses are long: the column keeps a reader's width, shows their ends (the file names) and the whole on hover.
     for (int c = 0; c < 3; ++c)
         m_list->resizeColumnToContents(c);
+    m_list->setColumnWidth(1, std::min(m_list->columnWidth(1), 360));
     show();
     raise();
     activateWindow();
