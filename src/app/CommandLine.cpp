@@ -23,6 +23,20 @@ bool optionValue(const QStringList& args, qsizetype& i, const QString& name, QSt
     return false;
 }
 
+// An option whose value is one of a few words: false when arg is another option, else the value or an error.
+bool wordOption(const QStringList& args, qsizetype& i, const QString& name, std::initializer_list<const char*> words,
+    QString* value, QString* error)
+{
+    if (!optionValue(args, i, name, value, error))
+        return false;
+    QStringList allowed;
+    for (const char* word : words)
+        allowed << QLatin1String(word);
+    if (error->isEmpty() && !allowed.contains(*value))
+        *error = name + QStringLiteral(" must be ") + allowed.join(QStringLiteral(" or "));
+    return true;
+}
+
 // The transmit command's switches and the dialog boxes they tick.
 struct TransmitSwitch
 {
@@ -116,11 +130,9 @@ CommandLine parseCommandLine(const QStringList& arguments)
             cl.createCategories = false;
         } else if (generate && arg == QLatin1String("--thumbs")) {
             cl.createThumbs = true;
-        } else if (check && optionValue(arguments, i, QStringLiteral("--format"), &value, &error)) {
+        } else if (check && wordOption(arguments, i, QStringLiteral("--format"), {"text", "json"}, &value, &error)) {
             if (!error.isEmpty())
                 return usageError(error);
-            if (value != QLatin1String("text") && value != QLatin1String("json"))
-                return usageError(QStringLiteral("--format must be text or json"));
             cl.jsonFormat = value == QLatin1String("json");
         } else if (transmit && optionValue(arguments, i, QStringLiteral("--user"), &value, &error)) {
             if (!error.isEmpty())

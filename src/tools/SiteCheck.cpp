@@ -66,7 +66,12 @@ std::optional<SiteCheckReport> checkSite(
     try {
         const CatalogSnapshot catalog = CatalogSnapshot::read(*state.catalogDb, layout->imageDir);
         SiteWalk walk(*layout, catalog);
-        walk.run(stopRequested);
+        walk.run([&](int walked, int found) {
+            ui.progress(walked, found);
+            ui.pumpEvents();
+            return !(stopRequested && stopRequested());
+        });
+        ui.progress(0, 0);
         report.problems = walk.problems;
         report.outsideLinks = walk.outsideLinks;
         report.pagesReached = walk.pagesReached;

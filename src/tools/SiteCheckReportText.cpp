@@ -54,9 +54,23 @@ QString siteCheckText(const SiteCheckReport& report)
         }
     }
     if (!report.outsideLinks.isEmpty()) {
-        text += QStringLiteral("\nLinks to other hosts, not fetched (%1)\n").arg(report.outsideLinks.size());
-        for (const OutsideLink& link : report.outsideLinks)
-            text += QStringLiteral("  ") + link.address + QStringLiteral(" - ") + link.page + u'\n';
+        // One line per address: the credit line alone is on every list page.
+        QStringList lines;
+        for (qsizetype i = 0; i < report.outsideLinks.size();) {
+            const OutsideLink& first = report.outsideLinks[i];
+            qsizetype end = i + 1;
+            while (end < report.outsideLinks.size() && report.outsideLinks[end].address == first.address)
+                ++end;
+            QString line = QStringLiteral("  ") + first.address + QStringLiteral(" - ") + first.page;
+            if (end - i > 1)
+                line += QStringLiteral(" and %1 other page%2")
+                            .arg(end - i - 1)
+                            .arg(QLatin1String(end - i == 2 ? "" : "s"));
+            lines << line;
+            i = end;
+        }
+        text += QStringLiteral("\nLinks to other hosts, not fetched (%1)\n").arg(lines.size()) + lines.join(u'\n')
+            + u'\n';
     }
     const qsizetype n = report.problems.size();
     text += n == 0 ? QStringLiteral("\nNo problems found.\n")

@@ -1,7 +1,6 @@
 #include "tools/SiteProblem.h"
 
 #include <algorithm>
-#include <tuple>
 
 QString siteProblemTitle(SiteProblemKind kind)
 {
@@ -131,7 +130,7 @@ void SiteCheckReport::sort()
     });
     problems.erase(std::unique(problems.begin(), problems.end()), problems.end());
     std::sort(outsideLinks.begin(), outsideLinks.end(), [](const OutsideLink& a, const OutsideLink& b) {
-        return std::tie(a.address, a.page) < std::tie(b.address, b.page);
+        return a.address != b.address ? a.address < b.address : naturalLess(a.page, b.page);
     });
     outsideLinks.erase(
         std::unique(outsideLinks.begin(), outsideLinks.end(),

@@ -4,6 +4,7 @@
 #include "tools/HtmlLinks.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -45,22 +46,36 @@ SiteWalk::SiteWalk(const SiteLayout& layout, const CatalogSnapshot& catalog)
     , m_catalog(catalog)
 { }
 
-SiteWalk::FileState SiteWalk::state(const QString& localPath)
+const QHash<QString, qint64>& SiteWalk::listing(const QString& folder)
 {
-    const auto found = m_states.constFind(localPath);
-    if (found != m_states.cend())
+    const auto found = m_folders.constFind(folder);
+    if (found != m_folders.cend())
         return *found;
-    const QFileInfo info(localPath);
-    FileState s = FileState::Missing;
-    if (info.isDir())
-        s = FileState::Folder;
-    else if (info.exists())
-        s = info.size() == 0 ? FileState::Empty : FileState::Present;
-    m_states.insert(localPath, s);
-    return s;
+    QHash<QString, qint64> names;
+    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        names.insert(info.fileName(), info.isDir() ? -1 : info.size());
+    }
+    return *m_folders.insert(folder, names);
 }
 
-void SiteWalk::run(const std::function<bool()>& stopRequested)
+SiteWalk::FileState SiteWalk::state(const QString& localPath)
+{
+    const qsizetype slash = localPath.lastIndexOf(u'/');
+    if (slash < 0)
+        return FileState::Missing;
+    if (slash == localPath.size() - 1 || localPath.endsWith(QLatin1String("/.")))
+        return QFileInfo(localPath).isDir() ? FileState::Folder : FileState::Missing;
+    const QHash<QString, qint64>& names = listing(localPath.left(slash + 1));
+    const auto found = names.constFind(localPath.mid(slash + 1));
+    if (found == names.cend())
+        return FileState::Missing;
+    return *found < 0 ? FileState::Folder : *found == 0 ? FileState::Empty : FileState::Present;
+}
+
+void SiteWalk::run(const std::function<bool(int, int)>& between)
 {
     const QString start = m_layout.htmlDir + m_layout.startFile;
     if (m_layout.startFile.isEmpty() || state(start) != FileState::Present) {
@@ -73,7 +88,7 @@ void SiteWalk::run(const std::function<bool()>& stopRequested)
         m_queue.append(start);
     }
     for (qsizetype i = 0; i < m_queue.size(); ++i) {
-        if (stopRequested && stopRequested())
+        if (between && i % 200 == 0 && !between(int(i), int(m_queue.size())))
             return;
         visit(m_queue[i]);
     }
@@ -116,9 +131,12 @@ void SiteWalk::visit(const QString& localPath)
             break;
         }
         const QString path = QDir::cleanPath(target.localPath);
+        const bool page = target.place == SiteLayout::Place::SitePage && isHtmlPage(path);
+        if (page && m_queued.contains(path))
+            continue;
         const FileState s = state(path);
         if (s == FileState::Present) {
-            if (target.place == SiteLayout::Place::SitePage && isHtmlPage(path) && !m_queued.contains(path)) {
+            if (page) {
                 m_queued.insert(path);
                 m_queue.append(path);
             }

@@ -19,8 +19,9 @@ class SiteWalk
 public:
     SiteWalk(const SiteLayout& layout, const CatalogSnapshot& catalog);
 
-    // Walks the site; `stopRequested` is asked between pages.
-    void run(const std::function<bool()>& stopRequested = {});
+    // Walks the site. `between`, when given, is called every few pages with the pages walked and the pages found so
+    // far (for progress and window events); false from it ends the walk early.
+    void run(const std::function<bool(int walked, int found)>& between = {});
 
     QList<SiteProblem> problems; // missing and empty files, file:// links of a WWW site, unreachable pages
     QList<OutsideLink> outsideLinks;
@@ -28,14 +29,16 @@ public:
 
 private:
     enum class FileState { Missing, Empty, Folder, Present };
+    // Read from one listing per folder: a large site names every picture and thumbnail, and names alone are small.
     FileState state(const QString& localPath);
+    const QHash<QString, qint64>& listing(const QString& folder);
     void visit(const QString& localPath);
     void addUnreachablePages();
     SiteSubject subjectOf(const QString& pageName, const QString& enclosingHref, const QUrl& pageUrl) const;
 
     const SiteLayout& m_layout;
     const CatalogSnapshot& m_catalog;
-    QHash<QString, FileState> m_states;
+    QHash<QString, QHash<QString, qint64>> m_folders; // folder -> file name -> size, -1 for a folder
     QSet<QString> m_queued; // local paths of pages reached
     QStringList m_queue;
 };

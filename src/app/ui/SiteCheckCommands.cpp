@@ -11,6 +11,7 @@
 #include "tools/ui/SiteCheckWindow.h"
 
 #include <QUrl>
+#include <memory>
 
 namespace {
 
@@ -62,9 +63,15 @@ SiteCheckCalls installSiteCheckCommands(MainWindow& window, AppState& state, Cat
         const std::optional<SiteLayout> layout = siteLayout(state, report.www ? SiteTarget::Www : SiteTarget::Local);
         list->showReport(report, layout ? layout->htmlDir : QString());
     };
-    const auto check = [&window, &state, show](bool www, bool onlyProblems) {
+    // The check lets window events run: a second "Check Site" meanwhile is not started.
+    auto running = std::make_shared<bool>(false);
+    const auto check = [&window, &state, show, running](bool www, bool onlyProblems) {
+        if (*running)
+            return;
+        *running = true;
         const std::optional<SiteCheckReport> report
             = checkSite(state, window.interaction(), www ? SiteTarget::Www : SiteTarget::Local);
+        *running = false;
         if (report && !(onlyProblems && report->clean()))
             show(*report);
     };
