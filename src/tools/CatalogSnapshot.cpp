@@ -65,14 +65,14 @@ CatalogSnapshot CatalogSnapshot::read(Database& db, const QString& imageDir)
     }
     if (first < 0 && !zeros.isEmpty())
         first = zeros.first();
-    int next = 0;
+    // Other pages: the first item holding the number (items deleted since the run leave gaps, items added since
+    // hold 0).
     for (int i = 0; i < s.items.size(); ++i) {
         CheckedItem& item = s.items[i];
-        const bool owns = next == 0 ? i == first : item.pointer == next;
-        if (owns) {
+        const int page = i == first ? 0 : item.pointer;
+        if ((i == first || page > 0) && !s.itemOfPage.contains(page)) {
             item.hasPage = true;
-            s.itemOfPage.insert(next, i);
-            ++next;
+            s.itemOfPage.insert(page, i);
         }
     }
     return s;

@@ -33,7 +33,8 @@ struct CatalogSnapshot
     // Reads both tables. Which items have pages is told by the `pointer` fields the last run stored: pages are
     // numbered in stored order from 0, so the k-th item with a page holds k. Items left without a page hold 0 as
     // well; among those before the item holding 1, page 0 belongs to the first whose picture opens below
-    // imageDir (a run that left items out kept only those), or to the first of them when none does.
+    // imageDir (a run that left items out kept only those), or to the first of them when none does. Any other
+    // page belongs to the first item holding its number.
     static CatalogSnapshot read(Database& catalogDb, const QString& imageDir);
 
     // What a page of the site shows: the home page, the category of "subN", "subpN" and "subiN", the item of

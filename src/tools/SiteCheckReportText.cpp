@@ -78,14 +78,34 @@ QString siteCheckText(const SiteCheckReport& report)
     return text;
 }
 
+namespace {
+
+// A value in JSON's compact form.
+QByteArray jsonValue(const QJsonValue& value)
+{
+    const QByteArray array = QJsonDocument(QJsonArray {value}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+// A list, one entry per line: a site of 100,000 items gives as many entries, which a document tree would hold
+// several times over.
+template <typename List, typename Entry> QByteArray jsonLines(const List& list, Entry entry)
+{
+    QByteArray out = "[";
+    for (qsizetype i = 0; i < list.size(); ++i)
+        out += (i == 0 ? "\n    " : ",\n    ") + jsonValue(entry(list[i]));
+    return out + (list.isEmpty() ? "]" : "\n  ]");
+}
+
+} // namespace
+
 QByteArray siteCheckJson(const SiteCheckReport& report)
 {
     QJsonObject counts;
     for (SiteProblemKind kind : allSiteProblemKinds)
         counts.insert(siteProblemKey(kind), report.count(kind));
-    QJsonArray problems;
-    for (const SiteProblem& p : report.problems) {
-        problems.append(QJsonObject {
+    const auto problem = [](const SiteProblem& p) {
+        return QJsonObject {
             {QStringLiteral("kind"), siteProblemKey(p.kind)},
             {QStringLiteral("page"), p.page},
             {QStringLiteral("address"), p.address},
@@ -94,19 +114,19 @@ QByteArray siteCheckJson(const SiteCheckReport& report)
             {QStringLiteral("item"), p.subject.kind == SiteSubject::Item ? p.subject.name : QString()},
             {QStringLiteral("home_page"), p.subject.kind == SiteSubject::HomePage},
             {QStringLiteral("detail"), p.detail},
-        });
-    }
-    QJsonArray outside;
-    for (const OutsideLink& link : report.outsideLinks)
-        outside.append(QJsonObject {{QStringLiteral("page"), link.page}, {QStringLiteral("address"), link.address}});
-    const QJsonObject root {
-        {QStringLiteral("target"), report.www ? QStringLiteral("www") : QStringLiteral("local")},
-        {QStringLiteral("start"), report.startPage},
-        {QStringLiteral("clean"), report.clean()},
-        {QStringLiteral("counts"), counts},
-        {QStringLiteral("problems"), problems},
-        {QStringLiteral("outside_links"), outside},
-        {QStringLiteral("pages_reached"), QJsonArray::fromStringList(report.pagesReached)},
+        };
     };
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    const auto outside = [](const OutsideLink& link) {
+        return QJsonObject {{QStringLiteral("page"), link.page}, {QStringLiteral("address"), link.address}};
+    };
+    const auto page = [](const QString& name) { return QJsonValue(name); };
+    QByteArray out = "{\n";
+    out += "  \"target\": " + jsonValue(report.www ? QStringLiteral("www") : QStringLiteral("local")) + ",\n";
+    out += "  \"start\": " + jsonValue(report.startPage) + ",\n";
+    out += "  \"clean\": " + jsonValue(report.clean()) + ",\n";
+    out += "  \"counts\": " + jsonValue(counts) + ",\n";
+    out += "  \"problems\": " + jsonLines(report.problems, problem) + ",\n";
+    out += "  \"outside_links\": " + jsonLines(report.outsideLinks, outside) + ",\n";
+    out += "  \"pages_reached\": " + jsonLines(report.pagesReached, page) + "\n}\n";
+    return out;
 }

@@ -7,6 +7,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <future>
+#include <vector>
 
 namespace {
 
@@ -87,30 +89,64 @@ void SiteWalk::run(const std::function<bool(int, int)>& between)
         m_queued.insert(start);
         m_queue.append(start);
     }
-    for (qsizetype i = 0; i < m_queue.size(); ++i) {
-        if (between && i % 200 == 0 && !between(int(i), int(m_queue.size())))
+    // Pages are read and parsed in batches on two threads (the parse is most of the work); what they name is
+    // then taken in order on this one, so the report does not depend on the threads.
+    constexpr qsizetype batch = 256;
+    for (qsizetype i = 0; i < m_queue.size();) {
+        if (between && !between(int(i), int(m_queue.size())))
             return;
-        visit(m_queue[i]);
+        const QStringList pages = m_queue.mid(i, batch);
+        std::vector<ParsedPage> parsed(std::size_t(pages.size()));
+        const qsizetype half = pages.size() / 2;
+        auto second = std::async(std::launch::async, [&] {
+            for (qsizetype k = half; k < pages.size(); ++k)
+                parsed[std::size_t(k)] = parse(pages[k]);
+        });
+        for (qsizetype k = 0; k < half; ++k)
+            parsed[std::size_t(k)] = parse(pages[k]);
+        second.get();
+        for (const ParsedPage& page : parsed)
+            take(page);
+        i += pages.size();
     }
     for (const QString& page : std::as_const(m_queue))
         pagesReached.append(m_layout.pageName(page));
     addUnreachablePages();
 }
 
-void SiteWalk::visit(const QString& localPath)
+SiteWalk::ParsedPage SiteWalk::parse(const QString& localPath) const
 {
+    ParsedPage parsed;
     QFile file(localPath);
     if (!file.open(QIODevice::ReadOnly))
-        return;
+        return parsed;
     const QByteArray html = file.readAll();
     file.close();
-    const QString pageName = m_layout.pageName(localPath);
-    const QUrl pageUrl = m_layout.pageUrl(pageName);
-    for (const HtmlLink& link : htmlLinks(html)) {
+    parsed.pageName = m_layout.pageName(localPath);
+    parsed.pageUrl = m_layout.pageUrl(parsed.pageName);
+    for (HtmlLink& link : htmlLinks(html)) {
         if (link.url.startsWith(u'#'))
             continue;
-        const QUrl address = pageUrl.resolved(QUrl(link.url));
-        const SiteLayout::Target target = m_layout.locate(address);
+        ResolvedLink resolved;
+        resolved.address = parsed.pageUrl.resolved(QUrl(link.url));
+        resolved.target = m_layout.locate(resolved.address);
+        if (resolved.target.place == SiteLayout::Place::Ignored
+            || resolved.target.place == SiteLayout::Place::CartScript)
+            continue;
+        resolved.link = std::move(link);
+        parsed.links.append(std::move(resolved));
+    }
+    return parsed;
+}
+
+void SiteWalk::take(const ParsedPage& parsed)
+{
+    const QString& pageName = parsed.pageName;
+    const QUrl& pageUrl = parsed.pageUrl;
+    for (const ResolvedLink& resolved : parsed.links) {
+        const HtmlLink& link = resolved.link;
+        const QUrl& address = resolved.address;
+        const SiteLayout::Target& target = resolved.target;
         switch (target.place) {
         case SiteLayout::Place::Ignored:
         case SiteLayout::Place::CartScript:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/HtmlLinks.h"
 #include "tools/SiteLayout.h"
 #include "tools/SiteProblem.h"
 
@@ -32,7 +33,22 @@ private:
     // Read from one listing per folder: a large site names every picture and thumbnail, and names alone are small.
     FileState state(const QString& localPath);
     const QHash<QString, qint64>& listing(const QString& folder);
-    void visit(const QString& localPath);
+    struct ResolvedLink
+    {
+        HtmlLink link;
+        QUrl address; // resolved against the page
+        SiteLayout::Target target;
+    };
+    struct ParsedPage
+    {
+        QString pageName;
+        QUrl pageUrl;
+        QList<ResolvedLink> links; // those that name a file or another host
+    };
+    // Reads and parses one page; touches nothing of the walk's, so pages are parsed on several threads at once.
+    ParsedPage parse(const QString& localPath) const;
+    // Checks what the page names and queues the pages it reaches.
+    void take(const ParsedPage& parsed);
     void addUnreachablePages();
     SiteSubject subjectOf(const QString& pageName, const QString& enclosingHref, const QUrl& pageUrl) const;
 
