@@ -2,66 +2,49 @@
 
 #include <algorithm>
 
+namespace {
+
+struct KindNames
+{
+    SiteProblemKind kind;
+    const char* title;
+    const char* key;
+};
+
+constexpr KindNames kindNames[] = {
+    {SiteProblemKind::MissingFile, "Missing files", "missing-file"},
+    {SiteProblemKind::EmptyFile, "Empty files", "empty-file"},
+    {SiteProblemKind::FileLinkInWww, "file:// links in the WWW site", "file-link-in-www"},
+    {SiteProblemKind::WwwPath, "WWW paths that are no web addresses", "www-path"},
+    {SiteProblemKind::UnreachablePage, "Pages no link reaches", "unreachable-page"},
+    {SiteProblemKind::CategoryOutsideTree, "Categories outside the tree", "category-outside-tree"},
+    {SiteProblemKind::ItemOutsideTree, "Items outside the tree", "item-outside-tree"},
+    {SiteProblemKind::EmptyCategory, "Categories without items or sub-categories", "empty-category"},
+    {SiteProblemKind::NoPrice, "Items without a price", "no-price"},
+    {SiteProblemKind::PriceNotPositive, "Items with a price of 0 or below", "price-not-positive"},
+    {SiteProblemKind::SaleAboveRetail, "Items whose sale price is above the retail price", "sale-above-retail"},
+    {SiteProblemKind::NoPicture, "Items without a picture", "no-picture"},
+};
+
+const KindNames& namesOf(SiteProblemKind kind)
+{
+    for (const KindNames& names : kindNames) {
+        if (names.kind == kind)
+            return names;
+    }
+    return kindNames[0];
+}
+
+} // namespace
+
 QString siteProblemTitle(SiteProblemKind kind)
 {
-    switch (kind) {
-    case SiteProblemKind::MissingFile:
-        return QStringLiteral("Missing files");
-    case SiteProblemKind::EmptyFile:
-        return QStringLiteral("Empty files");
-    case SiteProblemKind::FileLinkInWww:
-        return QStringLiteral("file:// links in the WWW site");
-    case SiteProblemKind::WwwPath:
-        return QStringLiteral("WWW paths that are no web addresses");
-    case SiteProblemKind::UnreachablePage:
-        return QStringLiteral("Pages no link reaches");
-    case SiteProblemKind::CategoryOutsideTree:
-        return QStringLiteral("Categories outside the tree");
-    case SiteProblemKind::ItemOutsideTree:
-        return QStringLiteral("Items outside the tree");
-    case SiteProblemKind::EmptyCategory:
-        return QStringLiteral("Categories without items or sub-categories");
-    case SiteProblemKind::NoPrice:
-        return QStringLiteral("Items without a price");
-    case SiteProblemKind::PriceNotPositive:
-        return QStringLiteral("Items with a price of 0 or below");
-    case SiteProblemKind::SaleAboveRetail:
-        return QStringLiteral("Items whose sale price is above the retail price");
-    case SiteProblemKind::NoPicture:
-        return QStringLiteral("Items without a picture");
-    }
-    return {};
+    return QLatin1String(namesOf(kind).title);
 }
 
 QString siteProblemKey(SiteProblemKind kind)
 {
-    switch (kind) {
-    case SiteProblemKind::MissingFile:
-        return QStringLiteral("missing-file");
-    case SiteProblemKind::EmptyFile:
-        return QStringLiteral("empty-file");
-    case SiteProblemKind::FileLinkInWww:
-        return QStringLiteral("file-link-in-www");
-    case SiteProblemKind::WwwPath:
-        return QStringLiteral("www-path");
-    case SiteProblemKind::UnreachablePage:
-        return QStringLiteral("unreachable-page");
-    case SiteProblemKind::CategoryOutsideTree:
-        return QStringLiteral("category-outside-tree");
-    case SiteProblemKind::ItemOutsideTree:
-        return QStringLiteral("item-outside-tree");
-    case SiteProblemKind::EmptyCategory:
-        return QStringLiteral("empty-category");
-    case SiteProblemKind::NoPrice:
-        return QStringLiteral("no-price");
-    case SiteProblemKind::PriceNotPositive:
-        return QStringLiteral("price-not-positive");
-    case SiteProblemKind::SaleAboveRetail:
-        return QStringLiteral("sale-above-retail");
-    case SiteProblemKind::NoPicture:
-        return QStringLiteral("no-picture");
-    }
-    return {};
+    return QLatin1String(namesOf(kind).key);
 }
 
 bool isSiteFileProblem(SiteProblemKind kind)

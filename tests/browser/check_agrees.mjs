@@ -2,7 +2,7 @@
 // of the site that a loaded page names in a frame, link, form or refresh line, as the browser resolves it; and with
 // `vendra check`. Both must reach the same pages, and the check must find the site clean.
 // Usage: node check_agrees.mjs PATH/TO/vendra
-import { chromium } from 'playwright-core';
+import { createChecks, launchChromium } from './harness.mjs';
 import { execFileSync, spawnSync } from 'node:child_process';
 import { existsSync, mkdtempSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -11,18 +11,7 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const vendra = process.argv[2];
 const home = mkdtempSync(join(tmpdir(), 'vendra-check-'));
-let failures = 0;
-let passes = 0;
-
-function check(name, ok, detail = '') {
-    if (ok) {
-        passes++;
-        console.log(`ok - ${name}`);
-    } else {
-        failures++;
-        console.log(`not ok - ${name} ${detail}`);
-    }
-}
+const { check, finish } = createChecks();
 
 const env = { ...process.env, QT_QPA_PLATFORM: 'offscreen' };
 let browser;
@@ -39,11 +28,7 @@ try {
     const report = JSON.parse(ran.stdout);
     const checked = [...report.pages_reached].sort();
 
-    browser = await chromium.launch({
-        executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-        args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-            '--disable-component-update', '--disable-sync', '--allow-file-access-from-files'],
-    });
+    browser = await launchChromium();
     const page = await browser.newPage();
     const isSitePage = (url) => {
         if (!url.startsWith('file:')) return false;
@@ -90,5 +75,4 @@ try {
     await browser?.close();
     rmSync(home, { recursive: true, force: true });
 }
-console.log(`${passes} passed, ${failures} failed`);
-process.exit(failures === 0 ? 0 : 1);
+finish();

@@ -1,5 +1,6 @@
 #include "store/Database.h"
 #include "store/Tables.h"
+#include "support/ParamName.h"
 #include "support/QtPrint.h"
 #include "support/TestFiles.h"
 #include "support/TestHome.h"
@@ -61,11 +62,6 @@ INSTANTIATE_TEST_SUITE_P(Tools, PageOwners,
         OwnerCase {"none left out, none with a picture", {0, 1}, {false, false}, {0, 1}},
         OwnerCase {"one deleted since", {0, 1, 3}, {true, true, true}, {0, 1, 3}},
         OwnerCase {"one added since", {0, 1, 0}, {true, true, true}, {0, 1, -1}}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-        return name;
-    });
+    [](const auto& info) { return paramName(info.param.name); });
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "support/ParamName.h"
 #include "support/QtPrint.h"
 #include "tools/HtmlLinks.h"
 
@@ -57,12 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Tools, HtmlLinksCases,
             "<link rel=stylesheet href=s.css><map><area href=m.htm></map><table background=t.jpg><tr><td "
             "background='c.jpg'>x</td></tr></table>",
             {"link href s.css", "area href m.htm", "table background t.jpg", "td background c.jpg"}}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& c : name)
-            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return name;
-    });
+    [](const auto& info) { return paramName(info.param.name); });
 
 TEST(HtmlLinks, RefreshTargets)
 {
