@@ -15,11 +15,13 @@
 #include "editor/ui/CategoryDialog.h"
 #include "editor/ui/ItemDialog.h"
 #include "editor/ui/PreviewWindow.h"
+#include "generator/GenerationRun.h"
 #include "session/AppState.h"
 #include "session/Interaction.h"
 #include "session/ProgramDirectory.h"
 #include "session/SettingsPage.h"
 #include "session/Startup.h"
+#include "tools/ui/SiteCheckWindow.h"
 #include "transmit/ui/OrdersWindow.h"
 
 #include <QApplication>
@@ -193,6 +195,16 @@ int main(int argc, char** argv)
     auto* orders = window.findChild<OrdersWindow*>();
     if (orders)
         ok = saveDialog(orders, out, QStringLiteral("orders")) && ok;
+
+    // The "Site Check" list after a local run before any thumbnails were made: every list page misses its pictures.
+    GenerationChoices local;
+    generateCatalog(state, quiet, local, {});
+    assembled.siteCheck.afterRun(false);
+    if (auto* list = window.findChild<SiteCheckWindow*>()) {
+        settle();
+        ok = save(list, out + QStringLiteral("/window-site-check.png")) && ok;
+        list->hide();
+    }
 
     // Every other dialog the window made, as it first shows. The page preview needs a web engine: left out.
     AboutBox about(&window);

@@ -8,7 +8,7 @@ endif()
 set(expected dialog-category-info.png dialog-category-info-smallest.png dialog-item-info.png
     dialog-item-info-smallest.png dialog-preferencesdialog.png dialog-transmissiondialog-smallest.png
     page-0-items-cats-1280x800.png page-8-cart-type-1280x800.png page-1-company-information-641x436.png
-    page-6-paths-641x436.png window-welcome.png)
+    page-6-paths-641x436.png window-welcome.png window-site-check.png)
 foreach(name IN LISTS expected)
     if(NOT EXISTS "${WORK}/shots/${name}")
         message(FATAL_ERROR "no ${name} among the screenshots")

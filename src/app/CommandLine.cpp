@@ -23,6 +23,20 @@ bool optionValue(const QStringList& args, qsizetype& i, const QString& name, QSt
     return false;
 }
 
+// An option whose value is one of a few words: false when arg is another option, else the value or an error.
+bool wordOption(const QStringList& args, qsizetype& i, const QString& name, std::initializer_list<const char*> words,
+    QString* value, QString* error)
+{
+    if (!optionValue(args, i, name, value, error))
+        return false;
+    QStringList allowed;
+    for (const char* word : words)
+        allowed << QLatin1String(word);
+    if (error->isEmpty() && !allowed.contains(*value))
+        *error = name + QStringLiteral(" must be ") + allowed.join(QStringLiteral(" or "));
+    return true;
+}
+
 // The transmit command's switches and the dialog boxes they tick.
 struct TransmitSwitch
 {
@@ -67,7 +81,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
     bool thumbs = false;
     bool repair = false;
     bool transmit = false;
-    const auto noCommandYet = [&] { return !generate && !thumbs && !repair && !transmit; };
+    bool check = false;
+    const auto noCommandYet = [&] { return !generate && !thumbs && !repair && !transmit && !check; };
     bool targetGiven = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
@@ -90,11 +105,13 @@ CommandLine parseCommandLine(const QStringList& arguments)
             repair = true;
         } else if (arg == QLatin1String("transmit") && noCommandYet()) {
             transmit = true;
+        } else if (arg == QLatin1String("check") && noCommandYet()) {
+            check = true;
         } else if (!noCommandYet() && optionValue(arguments, i, QStringLiteral("--catalog"), &value, &error)) {
             if (!error.isEmpty())
                 return usageError(error);
             cl.catalog = value;
-        } else if (generate && optionValue(arguments, i, QStringLiteral("--target"), &value, &error)) {
+        } else if ((generate || check) && optionValue(arguments, i, QStringLiteral("--target"), &value, &error)) {
             if (!error.isEmpty())
                 return usageError(error);
             if (value != QLatin1String("local") && value != QLatin1String("www"))
@@ -113,6 +130,10 @@ CommandLine parseCommandLine(const QStringList& arguments)
             cl.createCategories = false;
         } else if (generate && arg == QLatin1String("--thumbs")) {
             cl.createThumbs = true;
+        } else if (check && wordOption(arguments, i, QStringLiteral("--format"), {"text", "json"}, &value, &error)) {
+            if (!error.isEmpty())
+                return usageError(error);
+            cl.jsonFormat = value == QLatin1String("json");
         } else if (transmit && optionValue(arguments, i, QStringLiteral("--user"), &value, &error)) {
             if (!error.isEmpty())
                 return usageError(error);
@@ -128,6 +149,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
             cl.transmission.sendSpecifiedFiles = true;
         } else if (transmit && arg == QLatin1String("--send-anyway")) {
             cl.sendAnyway = true;
+        } else if (transmit && arg == QLatin1String("--check")) {
+            cl.checkSiteFirst = true;
         } else if (transmit && transmitSwitch(arg, cl.transmission)) {
         } else {
             return usageError(QStringLiteral("unknown option: ") + arg);
@@ -150,6 +173,13 @@ CommandLine parseCommandLine(const QStringList& arguments)
             return usageError(QStringLiteral("repair needs --catalog FILE"));
         cl.action = CommandLine::Action::Repair;
     }
+    if (check && cl.action == CommandLine::Action::RunWindow) {
+        if (cl.catalog.isEmpty())
+            return usageError(QStringLiteral("check needs --catalog FILE"));
+        if (!targetGiven)
+            return usageError(QStringLiteral("check needs --target local|www"));
+        cl.action = CommandLine::Action::Check;
+    }
     if (transmit && cl.action == CommandLine::Action::RunWindow) {
         if (cl.catalog.isEmpty())
             return usageError(QStringLiteral("transmit needs --catalog FILE"));
@@ -170,7 +200,8 @@ QString usageText()
         "       vendra [--home DIR] repair --catalog FILE\n"
         "       vendra [--home DIR] transmit --catalog FILE --user ID [--home-page] [--categories] [--items]\n"
         "              [--support-files] [--item-images] [--thumbs] [--sounds] [--files PATH-OR-PATTERN]\n"
-        "              [--get-orders] [--changed-only] [--send-anyway] [--password-file FILE]\n"
+        "              [--get-orders] [--changed-only] [--send-anyway] [--check] [--password-file FILE]\n"
+        "       vendra [--home DIR] check --catalog FILE --target local|www [--format text|json]\n"
         "       vendra --version | --help\n"
         "\n"
         "Keeps a shop's catalogue, builds its web site and sends it to the web host.\n"
@@ -213,8 +244,20 @@ QString usageText()
         "  --changed-only        pass over files whose size and content the host was last sent\n"
         "  --send-anyway         send pages for the WWW that are missing or older than the catalogue; without\n"
         "                        it the command refuses them, as the window asks about them\n"
+        "  --check               check the site for the WWW first (as `vendra check --target www` does) and send\n"
+        "                        nothing when it has missing or empty files or pages no link reaches\n"
         "The server's replies are printed as lines beginning \"reply: \".\n"
         "Exit status: 0 sent (or orders fetched), 1 any failure, 2 usage error.\n"
+        "\n"
+        "check: walks the catalogue's generated site from its start page as a browser would, and lists missing or\n"
+        "empty files, pages no link reaches, categories and items outside the tree, empty categories, items without\n"
+        "a price, with a price of 0 or below, above their retail price or without a picture, and for the WWW, paths\n"
+        "that are no web addresses and file:// links. Links to other hosts are listed, never fetched.\n"
+        "  --catalog FILE               the catalog file (a relative name is taken in the program directory)\n"
+        "  --target local|www           the site generated for local viewing or for the web host\n"
+        "  --format text|json           the report on standard output (default text)\n"
+        "Exit status: 0 no problems, 1 problems found or refused, 2 usage error or a catalog file that cannot be\n"
+        "opened.\n"
         "\n"
         "Messages go to standard error, one line each; status texts begin with \"status: \".\n");
 }

@@ -92,6 +92,7 @@ std::vector<Menu> makeMenus()
                 divider(),
                 command(QStringLiteral("Preferences"), C::preferences),
                 command(QStringLiteral("Repair Catalog File"), C::repairCatalog),
+                command(QStringLiteral("Check Site"), C::checkSite),
             }},
         {QStringLiteral("Transmissions"),
             {

@@ -27,6 +27,7 @@ inline const QString refreshTree = QStringLiteral("refreshTree");
 inline const QString refreshTreeWithCriteria = QStringLiteral("refreshTreeWithCriteria");
 inline const QString preferences = QStringLiteral("preferences");
 inline const QString repairCatalog = QStringLiteral("repairCatalog");
+inline const QString checkSite = QStringLiteral("checkSite");
 inline const QString catalogTransmissions = QStringLiteral("catalogTransmissions");
 inline const QString orders = QStringLiteral("orders");
 inline const QString itemListing = QStringLiteral("itemListing");

@@ -5,6 +5,8 @@
 #include "session/AppState.h"
 #include "session/CliInteraction.h"
 #include "session/RepairCommand.h"
+#include "tools/CheckCommand.h"
+#include "tools/TransmitCheck.h"
 #include "transmit/TransmitCommand.h"
 
 #include <QGuiApplication>
@@ -51,6 +53,7 @@ int main(int argc, char** argv)
     case CommandLine::Action::Thumbs:
     case CommandLine::Action::Repair:
     case CommandLine::Action::Transmit:
+    case CommandLine::Action::Check:
         break;
     }
 
@@ -62,6 +65,11 @@ int main(int argc, char** argv)
         QCoreApplication app(argc, argv);
         CliInteraction ui;
         return runRepairCommand(cl, state, ui);
+    }
+    if (cl.action == CommandLine::Action::Check) {
+        QCoreApplication app(argc, argv);
+        CliInteraction ui;
+        return runCheckCommand(cl, state, ui);
     }
     if (cl.action == CommandLine::Action::Generate || cl.action == CommandLine::Action::Thumbs) {
         // Fonts and images need a GUI application, but no window is shown.
@@ -75,5 +83,9 @@ int main(int argc, char** argv)
 
     QCoreApplication app(argc, argv);
     CliInteraction ui;
+    if (cl.checkSiteFirst) {
+        if (const int refused = runTransmitCheck(cl, state, ui))
+            return refused;
+    }
     return runTransmitCommand(cl, state, ui);
 }

@@ -40,3 +40,8 @@ void CategoryBodyTokens::append(const CompiledStyleSheet::Piece& piece, QByteArr
         break;
     }
 }
+
+bool CategoryBodyTokens::dropsEnclosingPicture(const CompiledStyleSheet::Piece& piece) const
+{
+    return piece.token == StyleToken::Image && m_c.pageImage.isEmpty();
+}

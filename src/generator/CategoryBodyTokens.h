@@ -15,6 +15,8 @@ public:
     CategoryBodyTokens(const GenerationContext& g, const Category& c, BackSpelling spelling, bool withSound);
 
     void append(const CompiledStyleSheet::Piece& piece, QByteArray& page) override;
+    // A category without a page image shows no picture, rather than one of the image folder itself.
+    bool dropsEnclosingPicture(const CompiledStyleSheet::Piece& piece) const override;
 
 private:
     const GenerationContext& m_g;

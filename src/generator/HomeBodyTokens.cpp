@@ -71,3 +71,9 @@ void HomeBodyTokens::append(const CompiledStyleSheet::Piece& piece, QByteArray& 
         break;
     }
 }
+
+bool HomeBodyTokens::dropsEnclosingPicture(const CompiledStyleSheet::Piece& piece) const
+{
+    return (piece.token == StyleToken::Image && m_g.pageImage.isEmpty())
+        || (piece.token == StyleToken::Logo && m_g.logo.isEmpty());
+}

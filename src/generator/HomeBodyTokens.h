@@ -29,6 +29,8 @@ public:
     HomeBodyTokens(const GenerationContext& g, const HomeFields& fields, const PageMap& map, Use use = Use::Page);
 
     void append(const CompiledStyleSheet::Piece& piece, QByteArray& page) override;
+    // A home page without its picture or logo shows none, rather than one of the image folder itself.
+    bool dropsEnclosingPicture(const CompiledStyleSheet::Piece& piece) const override;
 
 private:
     const GenerationContext& m_g;

@@ -137,6 +137,8 @@ QByteArray listBodyTag(const PageColours& c, const QString& imagePrefix)
 {
     const QByteArray rest = " text=" + htmlColor(c.text).toUtf8() + " link=" + htmlColor(c.link).toUtf8()
         + " vlink=" + htmlColor(c.vlink).toUtf8() + ">\r\n";
+    if (c.background.isEmpty()) // no background picture: not one of the image folder itself
+        return "<BODY" + rest;
     if (!c.background.startsWith(u'#'))
         return "<BODY background=\"" + (imagePrefix + c.background).toUtf8() + '"' + rest;
     return "<BODY bgcolor=" + htmlColor(c.background).toUtf8() + rest;

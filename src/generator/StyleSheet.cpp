@@ -3,6 +3,8 @@
 #include "generator/PageFile.h"
 #include "store/RegularFile.h"
 
+#include <cctype>
+
 CompiledStyleSheet CompiledStyleSheet::compile(const QByteArray& text)
 {
     CompiledStyleSheet sheet;
@@ -39,14 +41,52 @@ CompiledStyleSheet CompiledStyleSheet::compile(const QByteArray& text)
     return sheet;
 }
 
+namespace {
+
+// When the page written since `from` ends inside an open IMG tag, cuts the tag's start off and says so.
+bool cutOpenPictureTag(QByteArray& page, qsizetype from)
+{
+    const qsizetype open = page.lastIndexOf('<');
+    if (open < from || page.indexOf('>', open) >= 0)
+        return false;
+    const QByteArrayView tag = QByteArrayView(page).sliced(open + 1);
+    if (tag.size() < 4 || qstrnicmp(tag.data(), "img", 3) != 0 || !std::isspace(static_cast<unsigned char>(tag[3])))
+        return false;
+    page.truncate(open);
+    return true;
+}
+
+// Appends a literal, or while a dropped tag is open, what follows its closing ">"; false while it stays open.
+bool appendLiteral(QByteArray& page, QByteArrayView literal, bool& dropping)
+{
+    if (dropping) {
+        const qsizetype close = literal.indexOf('>');
+        if (close < 0)
+            return false;
+        literal = literal.sliced(close + 1);
+        dropping = false;
+    }
+    page.append(literal);
+    return true;
+}
+
+} // namespace
+
 void expandInto(const CompiledStyleSheet& sheet, TokenSource& tokens, QByteArray& page)
 {
+    const qsizetype start = page.size();
     page.reserve(page.size() + sheet.literalSize() + 64 * qsizetype(sheet.pieces().size()));
+    bool dropping = false;
     for (const CompiledStyleSheet::Piece& piece : sheet.pieces()) {
-        page.append(piece.literal);
+        if (!appendLiteral(page, piece.literal, dropping))
+            continue; // a token inside the dropped tag goes with it
+        if (tokens.dropsEnclosingPicture(piece) && cutOpenPictureTag(page, start)) {
+            dropping = true;
+            continue;
+        }
         tokens.append(piece, page);
     }
-    page.append(sheet.tail());
+    appendLiteral(page, sheet.tail(), dropping);
 }
 
 const CompiledStyleSheet* StyleSheetCache::get(const QString& path)

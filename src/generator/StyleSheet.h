@@ -39,9 +39,13 @@ class TokenSource
 public:
     virtual ~TokenSource() = default;
     virtual void append(const CompiledStyleSheet::Piece& piece, QByteArray& page) = 0;
+    // True when the token, standing inside an IMG tag, leaves the page without that picture: the whole tag is
+    // left out rather than naming a picture that is not there.
+    virtual bool dropsEnclosingPicture(const CompiledStyleSheet::Piece&) const { return false; }
 };
 
-// Appends the expanded page to `page`.
+// Appends the expanded page to `page`. A token that drops its enclosing picture takes the IMG tag it stands in
+// with it, from its "<" to its ">"; outside an IMG tag it is written as any other.
 void expandInto(const CompiledStyleSheet& sheet, TokenSource& tokens, QByteArray& page);
 
 // The style sheets of one run, each read and parsed once by its path.

@@ -60,6 +60,7 @@ TEST(CommandTable, MenusHoldTheirEntriesInOrderWithShortcutsAndDividers)
         QStringLiteral("Tools/---"),
         QStringLiteral("Tools/Preferences -> preferences"),
         QStringLiteral("Tools/Repair Catalog File -> repairCatalog"),
+        QStringLiteral("Tools/Check Site -> checkSite"),
         QStringLiteral("Transmissions/Catalog Transmissions -> catalogTransmissions"),
         QStringLiteral("Transmissions/Orders -> orders"),
         QStringLiteral("Reports/Item Listing by Category -> itemListing"),

@@ -10,6 +10,9 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -112,6 +115,45 @@ TEST_F(GenerateCommand, BuildsTheDemoSiteAfterTheFirstRunSetUp)
     EXPECT_EQ(lines.last(), QStringLiteral("status: Site Created!"));
     EXPECT_TRUE(QFile::exists(home.file(QStringLiteral("demo/html_loc/index.htm"))));
     EXPECT_TRUE(QFile::exists(home.file(QStringLiteral("demo/html_loc/item0.htm"))));
+}
+
+// `vendra check` on the site `vendra generate` wrote: clean, then one missing thumbnail; text and JSON reports on
+// standard output, and the exit status says which.
+TEST_F(GenerateCommand, CheckReportsTheGeneratedSite)
+{
+    Ran r = generate({QStringLiteral("--catalog"), QStringLiteral("ct_demo.mdb"), QStringLiteral("--target"),
+        QStringLiteral("local"), QStringLiteral("--thumbs")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const auto check = [&](const QStringList& extra) {
+        return runVendra(
+            QStringList {QStringLiteral("--home"), home.path(), QStringLiteral("check"), QStringLiteral("--catalog"),
+                QStringLiteral("ct_demo.mdb"), QStringLiteral("--target"), QStringLiteral("local")}
+            + extra);
+    };
+    r = check({});
+    EXPECT_EQ(r.exitCode, 0) << r.out.toStdString() << r.err.toStdString();
+    EXPECT_TRUE(r.out.endsWith(QStringLiteral("\nNo problems found.\n"))) << r.out.toStdString();
+
+    ASSERT_TRUE(QFile::remove(home.file(QStringLiteral("demo/html_loc/images/thumbs/tea-bowl.jpg"))));
+    r = check({QStringLiteral("--format"), QStringLiteral("json")});
+    EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+    const QJsonObject report = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    EXPECT_FALSE(report.value(QStringLiteral("clean")).toBool());
+    const QJsonArray problems = report.value(QStringLiteral("problems")).toArray();
+    ASSERT_EQ(problems.size(), 1) << r.out.toStdString();
+    EXPECT_EQ(problems[0].toObject().value(QStringLiteral("kind")).toString(), QStringLiteral("missing-file"));
+    EXPECT_TRUE(problems[0]
+                    .toObject()
+                    .value(QStringLiteral("file"))
+                    .toString()
+                    .endsWith(QStringLiteral("/thumbs/tea-bowl.jpg")));
+    EXPECT_FALSE(problems[0].toObject().value(QStringLiteral("item")).toString().isEmpty());
+
+    r = check({QStringLiteral("--format"), QStringLiteral("yaml")});
+    EXPECT_EQ(r.exitCode, 2);
+    r = runVendra({QStringLiteral("--home"), home.path(), QStringLiteral("check"), QStringLiteral("--catalog"),
+        QStringLiteral("ct_none.mdb"), QStringLiteral("--target"), QStringLiteral("local")});
+    EXPECT_EQ(r.exitCode, 2) << r.err.toStdString();
 }
 
 TEST_F(GenerateCommand, ThumbsMakesTheThumbnailsAndKeepsThemTheSecondTime)

@@ -155,6 +155,18 @@ TEST_F(TransmitCommand, PagesOlderThanTheCatalogueNeedSendAnyway)
     EXPECT_TRUE(QFile::exists(server.root() + QStringLiteral("site/item0.htm")));
 }
 
+// --check looks at the site for the WWW first: this one was generated before its thumbnails were made, so nothing
+// goes out and the missing files are named.
+TEST_F(TransmitCommand, CheckRefusesASiteWithMissingFiles)
+{
+    const Ran r = transmit({QStringLiteral("--check"), QStringLiteral("--home-page"), QStringLiteral("--items")});
+    EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("check: Missing files: subi"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("nothing was sent"))) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains(QStringLiteral("reply: "))) << "no log-in";
+    EXPECT_FALSE(QFile::exists(server.root() + QStringLiteral("site/index.htm")));
+}
+
 TEST_F(TransmitCommand, FailuresEndWithStatusOne)
 {
     Ran r = transmit({QStringLiteral("--items")}, QStringLiteral("wrong"));

@@ -1,7 +1,7 @@
 // Generates the demo catalogue's local site with `vendra generate` and walks it in Chromium: the frames of the
 // entry page, a top-level category from the home index, an item from a category's list, the toolbar's links.
 // Usage: node demo_site.mjs PATH/TO/vendra
-import { chromium } from 'playwright-core';
+import { createChecks, launchChromium } from './harness.mjs';
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -10,18 +10,7 @@ import { fileURLToPath } from 'node:url';
 
 const vendra = process.argv[2];
 const home = mkdtempSync(join(tmpdir(), 'vendra-browser-'));
-let failures = 0;
-let passes = 0;
-
-function check(name, ok, detail = '') {
-    if (ok) {
-        passes++;
-        console.log(`ok - ${name}`);
-    } else {
-        failures++;
-        console.log(`not ok - ${name} ${detail}`);
-    }
-}
+const { check, finish } = createChecks();
 
 const frameNamed = (page, name) => page.frames().find((f) => f.name() === name);
 
@@ -41,11 +30,7 @@ try {
         stdio: ['ignore', 'ignore', 'inherit'],
     });
     const site = join(home, 'h', 'demo', 'html_loc');
-    browser = await chromium.launch({
-        executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-        args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-            '--disable-component-update', '--disable-sync', '--allow-file-access-from-files'],
-    });
+    browser = await launchChromium();
     const page = await browser.newPage();
     await page.goto('file://' + join(site, 'index.htm'));
     await page.waitForLoadState('load');
@@ -99,5 +84,4 @@ try {
     await browser?.close();
     rmSync(home, { recursive: true, force: true });
 }
-console.log(`${passes} passed, ${failures} failed`);
-process.exit(failures === 0 ? 0 : 1);
+finish();

@@ -111,3 +111,41 @@ TEST_F(CategoryPagesTest, ParentThatNamesNoCategoryHasAnEmptyPreviousLink)
 }
 
 } // namespace
+
+namespace {
+
+// A category without a page image shows no picture: the IMG tag that names it is left out whole, tokens inside it
+// included; with an image, or where the token stands outside an IMG tag, the page is written as before.
+struct PictureCase
+{
+    const char* sheet;
+    const char* pageImage;
+    const char* expected;
+};
+
+class CategoryPicture : public GeneratorTest, public ::testing::WithParamInterface<PictureCase>
+{
+};
+
+TEST_P(CategoryPicture, DropsTheTagOfAnEmptyImage)
+{
+    setScheme({{QStringLiteral("category style sheet"), sheet(QStringLiteral("c.sty"), GetParam().sheet)}});
+    addCategory(QStringLiteral("Lamps"), QStringLiteral("NONE"),
+        {{QStringLiteral("category description"), QStringLiteral("d")},
+            {QStringLiteral("page image"), QString::fromUtf8(GetParam().pageImage)}});
+    loadAndMap();
+    runWriters();
+    EXPECT_EQ(page(QStringLiteral("subp0.htm")), QByteArray(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Generator, CategoryPicture,
+    ::testing::Values(PictureCase {"<p><img src=\"|image|\" alt=\"|catname|\"></p>", "", "<p></p>"},
+        PictureCase {"<p><img src=\"|image|\" alt=\"|catname|\"></p>", "lamp.jpg",
+            "<p><img src=\"img/lamp.jpg\" alt=\"Lamps\"></p>"},
+        PictureCase {"a\r\n  <IMG\r\nSRC=|image| BORDER=0>\r\nb|catname|", "", "a\r\n  \r\nbLamps"},
+        PictureCase {
+            "<div style=x background=\"|image|\">|catname|</div>", "", "<div style=x background=\"img/\">Lamps</div>"},
+        PictureCase {"<imgx src=\"|image|\">", "", "<imgx src=\"img/\">"},
+        PictureCase {"see |image|!", "", "see img/!"}));
+
+} // namespace

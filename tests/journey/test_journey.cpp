@@ -275,6 +275,9 @@ TEST_F(JourneyTest, FromTheFirstStartToAShopThatWorksOnTheWeb)
         ASSERT_TRUE(QDir().mkpath(camera));
         ASSERT_TRUE(picture.save(camera + u'/' + QLatin1String(item.picture), "JPEG"));
     }
+    QImage logo(200, 80, QImage::Format_RGB32);
+    logo.fill(QColor(160, 60, 40));
+    ASSERT_TRUE(logo.save(camera + QStringLiteral("/logo.jpg"), "JPEG"));
 
     {
         SCOPED_TRACE("1. the first start shows the demo catalogue's tree and what to do next");
@@ -310,8 +313,20 @@ TEST_F(JourneyTest, FromTheFirstStartToAShopThatWorksOnTheWeb)
         };
         for (const auto& [field, text] : values)
             type(childNamed<QLineEdit>(p, QLatin1String(field)), text);
+        answerModalNamed(QStringLiteral("selectImageDialog"), [&](QWidget* select) {
+            auto* folder = childNamed<QLineEdit>(select, QStringLiteral("folder"));
+            type(folder, camera);
+            QTest::keyClick(folder, Qt::Key_Return);
+            auto* files = childNamed<QListWidget>(select, QStringLiteral("files"));
+            const QList<QListWidgetItem*> found = files->findItems(QStringLiteral("logo.jpg"), Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1);
+            files->setCurrentItem(found.first());
+            ui.answers.enqueue(true); // copy it into the image folder
+            click(buttonIn(select, QStringLiteral("USE THIS IMAGE")));
+        });
+        click(buttonIn(p, QStringLiteral("BROWSE")));
         click(buttonIn(p, QStringLiteral("UPDATE")));
-        EXPECT_EQ(newMessages(), QStringList {QStringLiteral("info: Changes Saved!")});
+        EXPECT_EQ(newMessages().last(), QStringLiteral("info: Changes Saved!"));
 
         showPage(ReturnPolicyPage);
         auto* policy = page(ReturnPolicyPage)->findChild<QPlainTextEdit*>();
@@ -335,6 +350,10 @@ TEST_F(JourneyTest, FromTheFirstStartToAShopThatWorksOnTheWeb)
             EXPECT_EQ(childNamed<QLineEdit>(p, QLatin1String(tag))->text(), folder + u'/');
         }
         type(childNamed<QLineEdit>(p, QStringLiteral("Image Url")), shopUrl + QStringLiteral("/images/"));
+        // The host's cart script lives beside the shop; the walk leaves it alone.
+        const QString cgi = QStringLiteral("http://127.0.0.1:%1/cgi-bin/").arg(http.port());
+        type(childNamed<QLineEdit>(p, QStringLiteral("Cart Path")), cgi);
+        type(childNamed<QLineEdit>(p, QStringLiteral("Script Path")), cgi);
         type(childNamed<QLineEdit>(p, QStringLiteral("FTP Url")), ftp.url());
         type(childNamed<QLineEdit>(p, QStringLiteral("FTP Dir")), QStringLiteral("shop/maple"));
         for (int i = 0; i < 3; ++i)
@@ -412,6 +431,14 @@ TEST_F(JourneyTest, FromTheFirstStartToAShopThatWorksOnTheWeb)
                 << item.picture;
         EXPECT_TRUE(QFile::exists(site + QStringLiteral("www/index.htm")));
         newMessages();
+        // The site check finds nothing to complain of in the site as it will go out.
+        QProcess check;
+        check.start(QStringLiteral(VENDRA_TEST_BIN_DIR "/vendra"),
+            {QStringLiteral("--home"), home.path(), QStringLiteral("check"), QStringLiteral("--catalog"),
+                QStringLiteral("ct_maple-pottery.mdb"), QStringLiteral("--target"), QStringLiteral("www")});
+        ASSERT_TRUE(check.waitForFinished(60000));
+        EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().toStdString()
+                                       << check.readAllStandardError().toStdString();
     }
     {
         SCOPED_TRACE("8. Catalog Transmissions with every group, to a host whose folder does not exist yet");

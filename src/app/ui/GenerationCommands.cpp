@@ -12,8 +12,8 @@
 
 namespace {
 
-void generateCatalogCommand(
-    MainWindow& window, AppState& state, CreateCatalogDialog& dialog, const GenerationHooks& hooks)
+void generateCatalogCommand(MainWindow& window, AppState& state, CreateCatalogDialog& dialog,
+    const GenerationHooks& hooks, const std::function<void(bool)>& checkSite)
 {
     Interaction& ui = window.interaction();
     if (!catalogCommandGuard(state, ui))
@@ -23,13 +23,15 @@ void generateCatalogCommand(
         state.generationRunning = false;
         return;
     }
-    generateCatalog(state, ui, dialog.choices(), hooks);
+    const GenerationOutcome outcome = generateCatalog(state, ui, dialog.choices(), hooks);
+    if (outcome == GenerationOutcome::Created && checkSite)
+        checkSite(dialog.choices().target == GenerationTarget::Www);
 }
 
 } // namespace
 
-void installGenerationCommands(
-    MainWindow& window, AppState& state, std::function<void()> refreshTree, std::function<void()> createThumbnails)
+void installGenerationCommands(MainWindow& window, AppState& state, std::function<void()> refreshTree,
+    std::function<void()> createThumbnails, std::function<void(bool www)> checkSite)
 {
     auto* dialog = new CreateCatalogDialog(&window);
     auto* stop = new QPushButton(QStringLiteral("STOP"));
@@ -55,8 +57,9 @@ void installGenerationCommands(
         window.setCommandsEnabled(true);
     };
 
-    window.setCommand(CommandId::generateCatalog,
-        [&window, &state, dialog, hooks] { generateCatalogCommand(window, state, *dialog, hooks); });
+    window.setCommand(CommandId::generateCatalog, [&window, &state, dialog, hooks, checkSite] {
+        generateCatalogCommand(window, state, *dialog, hooks, checkSite);
+    });
     window.setCommand(
         CommandId::viewLocalCatalog, [&window, &state] { viewLocalCatalog(state, window.interaction()); });
 }

@@ -28,7 +28,7 @@ public:
 
 } // namespace
 
-Transmission& installTransmissionCommands(MainWindow& window, AppState& state)
+Transmission& installTransmissionCommands(MainWindow& window, AppState& state, std::function<bool()> readyToSend)
 {
     auto* holder = new TransmissionHolder(state.programDir);
     Transmission& logic = holder->transmission;
@@ -48,9 +48,11 @@ Transmission& installTransmissionCommands(MainWindow& window, AppState& state)
         view->logChanged();
     };
 
-    window.setCommand(CommandId::catalogTransmissions, [&window, &state, dialog] {
+    window.setCommand(CommandId::catalogTransmissions, [&window, &state, dialog, readyToSend] {
         Interaction& ui = window.interaction();
         if (!catalogCommandGuard(state, ui))
+            return;
+        if (readyToSend && !readyToSend())
             return;
         dialog->showModal();
     });

@@ -26,9 +26,11 @@ AssembledWindow assembleWindow(MainWindow& window, AppState& state)
     a.catalogHooks.refreshTree = [&editor] { editor.refreshTree(false); };
     a.catalogHooks.fillParentLists = [&editor] { editor.fillParentLists(); };
     installCatalogCommands(window, state, a.catalogHooks);
-    installGenerationCommands(window, state, a.catalogHooks.refreshTree, installThumbnailCommands(window, state));
+    a.siteCheck = installSiteCheckCommands(window, state, editor);
+    installGenerationCommands(
+        window, state, a.catalogHooks.refreshTree, installThumbnailCommands(window, state), a.siteCheck.afterRun);
     installReportCommands(window, state);
-    installTransmissionCommands(window, state);
+    installTransmissionCommands(window, state, a.siteCheck.beforeTransmission);
 
     StartupHooks& hooks = a.startupHooks;
     hooks.fillSchemeList = [&window](const QStringList& names) { window.setSchemeList(names); };

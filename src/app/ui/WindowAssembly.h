@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/DesignCommands.h"
+#include "app/ui/SiteCheckCommands.h"
 #include "session/CatalogFiles.h"
 #include "session/Startup.h"
 
@@ -16,6 +17,7 @@ struct AssembledWindow
     CatalogEditor* editor = nullptr;
     CatalogHooks catalogHooks;
     StartupHooks startupHooks;
+    SiteCheckCalls siteCheck;
 };
 
 // Told after the first start's set-up, so a new user knows where to begin.

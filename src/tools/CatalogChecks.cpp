@@ -1,0 +1,110 @@
+#include "tools/CatalogChecks.h"
+
+#include "generator/SiteRows.h"
+#include "tools/CatalogSnapshot.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+
+namespace {
+
+const QString topLevelParent = QStringLiteral("NONE");
+
+SiteProblem categoryProblem(SiteProblemKind kind, const QString& name, const QString& detail)
+{
+    SiteProblem p;
+    p.kind = kind;
+    p.subject = {SiteSubject::Category, name};
+    p.detail = detail;
+    return p;
+}
+
+SiteProblem itemProblem(SiteProblemKind kind, const CheckedItem& item, const QString& detail)
+{
+    SiteProblem p;
+    p.kind = kind;
+    p.page = item.hasPage ? QStringLiteral("item%1.htm").arg(item.pointer) : QString();
+    p.subject = {SiteSubject::Item, item.number};
+    p.detail = detail;
+    return p;
+}
+
+QString money(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
+} // namespace
+
+QList<SiteProblem> catalogProblems(const CatalogSnapshot& catalog, const QString& imageDir)
+{
+    QList<SiteProblem> problems;
+    const QList<CheckedCategory>& categories = catalog.categories;
+
+    QHash<QString, QList<int>> children; // folded parent name -> category rows
+    QHash<QString, int> itemCount; // folded category name -> items
+    QHash<QString, int> byName; // folded name -> first row
+    for (int i = 0; i < categories.size(); ++i) {
+        children[engineFold(categories[i].parent)].append(i);
+        byName.insert(engineFold(categories[i].name), i);
+    }
+    for (const CheckedItem& item : catalog.items)
+        ++itemCount[engineFold(item.category)];
+
+    // The tree's walk; a category is entered once, so a cycle of parents ends.
+    QSet<QString> shown; // folded names of the categories the tree shows
+    QList<int> pending;
+    for (int i = 0; i < categories.size(); ++i) {
+        if (categories[i].parent == topLevelParent)
+            pending.append(i);
+    }
+    while (!pending.isEmpty()) {
+        const int i = pending.takeLast();
+        const QString folded = engineFold(categories[i].name);
+        if (shown.contains(folded))
+            continue;
+        shown.insert(folded);
+        pending.append(children.value(folded));
+    }
+
+    for (const CheckedCategory& c : categories) {
+        const QString folded = engineFold(c.name);
+        if (!shown.contains(folded)) {
+            const QString detail = byName.contains(engineFold(c.parent))
+                ? QStringLiteral("its parent \"%1\" is not in the tree").arg(c.parent)
+                : QStringLiteral("its parent \"%1\" is no category").arg(c.parent);
+            problems.append(categoryProblem(SiteProblemKind::CategoryOutsideTree, c.name, detail));
+        }
+        if (children.value(folded).isEmpty() && itemCount.value(folded) == 0)
+            problems.append(categoryProblem(SiteProblemKind::EmptyCategory, c.name, QStringLiteral("no items")));
+    }
+
+    for (const CheckedItem& item : catalog.items) {
+        if (!shown.contains(engineFold(item.category))) {
+            const QString detail = byName.contains(engineFold(item.category))
+                ? QStringLiteral("its category \"%1\" is not in the tree").arg(item.category)
+                : QStringLiteral("its category \"%1\" is no category").arg(item.category);
+            problems.append(itemProblem(SiteProblemKind::ItemOutsideTree, item, detail));
+        }
+        if (item.salePrice.isNull()) {
+            problems.append(itemProblem(SiteProblemKind::NoPrice, item, QStringLiteral("no sale price")));
+        } else {
+            const double sale = item.salePrice.toDouble();
+            if (sale <= 0)
+                problems.append(
+                    itemProblem(SiteProblemKind::PriceNotPositive, item, QStringLiteral("sale price ") + money(sale)));
+            else if (!item.retail.isNull() && item.retail.toDouble() > 0 && sale > item.retail.toDouble())
+                problems.append(itemProblem(SiteProblemKind::SaleAboveRetail, item,
+                    QStringLiteral("sale price %1, retail %2").arg(money(sale), money(item.retail.toDouble()))));
+        }
+        if (item.hasPage) {
+            if (item.image.isEmpty())
+                problems.append(itemProblem(SiteProblemKind::NoPicture, item, QStringLiteral("no picture named")));
+            else if (!QFileInfo(imageDir + item.image).isFile())
+                problems.append(itemProblem(
+                    SiteProblemKind::NoPicture, item, QStringLiteral("the picture %1 is not there").arg(item.image)));
+        }
+    }
+    return problems;
+}

@@ -1,0 +1,71 @@
+#include "support/ParamName.h"
+#include "support/QtPrint.h"
+#include "tools/HtmlLinks.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList described(const QList<HtmlLink>& links)
+{
+    QStringList out;
+    for (const HtmlLink& l : links) {
+        QString line = l.tag + u' ' + l.attribute + u' ' + l.url;
+        if (!l.enclosingHref.isEmpty())
+            line += QStringLiteral(" in ") + l.enclosingHref;
+        out << line;
+    }
+    return out;
+}
+
+struct LinksCase
+{
+    const char* name;
+    const char* html;
+    QStringList expected;
+};
+
+class HtmlLinksCases : public ::testing::TestWithParam<LinksCase>
+{
+};
+
+TEST_P(HtmlLinksCases, FindsWhatABrowserLoads)
+{
+    EXPECT_EQ(described(htmlLinks(GetParam().html)), GetParam().expected) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, HtmlLinksCases,
+    ::testing::Values(
+        // The program's own list pages: upper-case tags, unquoted values, a picture inside an unclosed link.
+        LinksCase {"list page",
+            "<HTML><BODY background=\"file:///s/img/BG.JPG\" text=#000000><H5 ALIGN=center><A HREF=item3.htm "
+            "TARGET=body><IMG SRC=\"file:///s/img/thumbs/a.jpg\" BORDER=1></A></H5>",
+            {"body background file:///s/img/BG.JPG", "a href item3.htm",
+                "img src file:///s/img/thumbs/a.jpg in item3.htm"}},
+        LinksCase {"frame set",
+            "<html><frameset rows=\"88,*\"><FRAME name=toolbar SRC=toolbar.htm><frame name=catsbody "
+            "src=\"goto.htm\"><noframes><a href=\"nowhere.htm\">x</a></noframes></frameset></html>",
+            {"frame src toolbar.htm", "frame src goto.htm"}},
+        LinksCase {"form, entities and blanks",
+            "<form method=post action=\" $cgirun.exe?script=cart1.crx&amp;act=1 \"><input type=image src=b.gif>"
+            "</form><a href=\"\">empty</a><a name=top>anchor</a>",
+            {"form action $cgirun.exe?script=cart1.crx&act=1", "input src b.gif"}},
+        LinksCase {"refresh line and sound",
+            "<HEAD><META HTTP-EQUIV=\"Refresh\" CONTENT=\"1; url = file:///s/img/tune.wav\" > </HEAD>"
+            "<body><bgsound src=ring.wav><embed src=x.mid></body>",
+            {"meta content file:///s/img/tune.wav", "bgsound src ring.wav", "embed src x.mid"}},
+        LinksCase {"style sheet, area, table background",
+            "<link rel=stylesheet href=s.css><map><area href=m.htm></map><table background=t.jpg><tr><td "
+            "background='c.jpg'>x</td></tr></table>",
+            {"link href s.css", "area href m.htm", "table background t.jpg", "td background c.jpg"}}),
+    [](const auto& info) { return paramName(info.param.name); });
+
+TEST(HtmlLinks, RefreshTargets)
+{
+    EXPECT_EQ(refreshTarget(QStringLiteral("1; url = a.wav")), QStringLiteral("a.wav"));
+    EXPECT_EQ(refreshTarget(QStringLiteral("0;URL='b.htm'")), QStringLiteral("b.htm"));
+    EXPECT_EQ(refreshTarget(QStringLiteral("5")), QString());
+    EXPECT_EQ(refreshTarget(QStringLiteral("5; url")), QString());
+}
+
+} // namespace
