@@ -5,6 +5,7 @@
 #include "app/ui/CatalogEditorUi.h"
 #include "app/ui/DesignCommands.h"
 #include "app/ui/GenerationCommands.h"
+#include "app/ui/ItemTransferCommands.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/ReportCommands.h"
 #include "app/ui/SettingsPages.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv)
     installCatalogCommands(window, state, catalogHooks);
     installGenerationCommands(window, state, catalogHooks.refreshTree, installThumbnailCommands(window, state));
     installReportCommands(window, state);
+    installItemTransferCommands(window, state, catalogHooks);
     installTransmissionCommands(window, state);
 
     StartupHooks hooks;

@@ -5,6 +5,7 @@
 #include "session/AppState.h"
 #include "session/CliInteraction.h"
 #include "session/RepairCommand.h"
+#include "tools/ItemsCommands.h"
 #include "transmit/TransmitCommand.h"
 
 #include <QGuiApplication>
@@ -51,6 +52,10 @@ int main(int argc, char** argv)
     case CommandLine::Action::Thumbs:
     case CommandLine::Action::Repair:
     case CommandLine::Action::Transmit:
+    case CommandLine::Action::Import:
+    case CommandLine::Action::Export:
+    case CommandLine::Action::Snapshots:
+    case CommandLine::Action::Restore:
         break;
     }
 
@@ -73,7 +78,25 @@ int main(int argc, char** argv)
                                                         : runGenerateCommand(cl, state, ui);
     }
 
+    if (cl.action == CommandLine::Action::Import) {
+        // The editors' picture preview needs a GUI application, but no window is shown.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        CliInteraction ui;
+        return runImportCommand(cl, state, ui);
+    }
+
     QCoreApplication app(argc, argv);
     CliInteraction ui;
-    return runTransmitCommand(cl, state, ui);
+    switch (cl.action) {
+    case CommandLine::Action::Export:
+        return runExportCommand(cl, state, ui);
+    case CommandLine::Action::Snapshots:
+        return runSnapshotsCommand(cl, state, ui);
+    case CommandLine::Action::Restore:
+        return runRestoreCommand(cl, state, ui);
+    default:
+        return runTransmitCommand(cl, state, ui);
+    }
 }

@@ -7,7 +7,20 @@
 // What the command line asks for. The executable parses it; the commands that run without a window read it.
 struct CommandLine
 {
-    enum class Action { RunWindow, Version, Help, Generate, Thumbs, Repair, Transmit, UsageError };
+    enum class Action {
+        RunWindow,
+        Version,
+        Help,
+        Generate,
+        Thumbs,
+        Repair,
+        Transmit,
+        Import,
+        Export,
+        Snapshots,
+        Restore,
+        UsageError
+    };
     Action action = Action::RunWindow;
     QString home;
     QString error; // for UsageError
@@ -25,4 +38,15 @@ struct CommandLine
     // transmit
     QString user;
     TransmissionChoices transmission;
+
+    // import, export, snapshots and restore
+    QString file; // the item list to import, or the snapshot to restore
+    bool dryRun = false;
+    bool createMissingCategories = false; // import
+    bool replace = false;
+    bool fetchImages = false;
+    QString imagesFrom;
+    QString category; // export: only this category and those below it
+    QString format = QStringLiteral("vendra");
+    QString output; // export: empty for standard output
 };
