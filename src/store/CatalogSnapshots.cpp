@@ -34,8 +34,11 @@ std::optional<Snapshot> fromFileName(const QString& folder, const QString& fileN
         return std::nullopt;
     QString reason = fileName.mid(16, fileName.size() - 20);
     // A second snapshot within the same second carries "~N" after its reason.
+    const int sequence = std::max(1, reason.section(u'~', 1, 1).toInt());
     reason = reason.section(u'~', 0, 0);
-    return Snapshot {folder + fileName, taken, reason};
+    Snapshot snapshot {folder + fileName, taken, reason};
+    snapshot.sequence = sequence;
+    return snapshot;
 }
 
 void removeOldSnapshots(const QString& catalogPath)
@@ -66,8 +69,12 @@ std::optional<Snapshot> takeSnapshot(
     }
     const QDateTime taken = now.isValid() ? now : QDateTime::currentDateTime();
     const QString stem = taken.toString(stampFormat) + u'-' + reason;
+    // Snapshots of one second are told apart, and ordered, by a count after the reason.
+    const qsizetype sameSecond
+        = QDir(folder).entryList({taken.toString(stampFormat) + QStringLiteral("-*.mdb")}, QDir::Files).size();
     QString name = stem + QStringLiteral(".mdb");
-    for (int n = 2; QFileInfo::exists(folder + name); ++n)
+    for (qsizetype n = sameSecond + 1;
+         n > 1 && (name == stem + QStringLiteral(".mdb") || QFileInfo::exists(folder + name)); ++n)
         name = stem + QStringLiteral("~%1.mdb").arg(n);
     const QString path = folder + name;
     const QString temporary = folder + QStringLiteral("taking.tmp");
@@ -109,8 +116,9 @@ QList<Snapshot> listSnapshots(const QString& catalogPath)
         } catch (const DatabaseError&) { }
         snapshots.append(*s);
     }
-    std::stable_sort(
-        snapshots.begin(), snapshots.end(), [](const Snapshot& a, const Snapshot& b) { return a.taken > b.taken; });
+    std::stable_sort(snapshots.begin(), snapshots.end(), [](const Snapshot& a, const Snapshot& b) {
+        return a.taken != b.taken ? a.taken > b.taken : a.sequence > b.sequence;
+    });
     return snapshots;
 }
 

@@ -19,6 +19,7 @@ struct Snapshot
     QString reason;
     qint64 items = -1; // -1 when the file cannot be read
     qint64 categories = -1;
+    int sequence = 1; // the second and later snapshot taken within one second count on
 };
 
 // The folder of the catalogue's snapshots, ending with "/".
