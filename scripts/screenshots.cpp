@@ -24,6 +24,8 @@
 #include "session/ProgramDirectory.h"
 #include "session/SettingsPage.h"
 #include "session/Startup.h"
+#include "tools/ItemImport.h"
+#include "tools/ui/ImportReportDialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -195,6 +197,20 @@ int main(int argc, char** argv)
         ok = save(help, out + QStringLiteral("/window-help.png")) && ok;
         help->close();
     }
+
+    // The import dialog with the report of a dry run of a small product file over the demo.
+    const QString sample = state.programDir + QStringLiteral("sample-items.csv");
+    QFile sampleFile(sample);
+    if (sampleFile.open(QIODevice::WriteOnly))
+        sampleFile.write("SKU,Name,Description,Regular price,Sale price,Categories,Published\n"
+                         "JL-C101,Amber and Fig Pillar Candle,A chunky pillar,24,19.5,Candles > Pillar Candles,1\n"
+                         "JL-N1,Night Light,A small lamp,12,,Candles > Lamps,1\n"
+                         "JL-N2,Shade,,9,abc,Candles,1\n");
+    sampleFile.close();
+    ImportOptions dryRun;
+    dryRun.dryRun = true;
+    dryRun.replace = true;
+    new ImportReportDialog(importItems(state, quiet, sample, dryRun), &window);
 
     // Every other dialog the window made, as it first shows. The page preview needs a web engine: left out.
     AboutBox about(&window);

@@ -57,17 +57,18 @@ TEST_F(ItemsCommands, ImportAndExportWithTheirExitCodes)
     // The export read back over the demo needs leave to replace; a dry run says so and keeps no snapshot.
     const QString demoCsv = home.file(QStringLiteral("demo.csv"));
     ASSERT_TRUE(writeBytes(demoCsv, exported.out));
-    const QByteArray before = readBytes(catalog());
+    // Opening a catalogue may write to it; the items are what must stay (the file's bytes are the logic's tests').
+    const QByteArray before = exported.out;
     Output r = run("import", {QStringLiteral("--dry-run"), demoCsv});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(r.out.contains("would replace an item of the same number")) << r.out;
-    EXPECT_EQ(readBytes(catalog()), before);
+    EXPECT_EQ(run("export", {}).out, before);
     EXPECT_FALSE(QFileInfo::exists(home.file(QStringLiteral("ct_demo.snapshots"))));
 
     r = run("import", {demoCsv});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.out.contains("Item # already Exists!")) << r.out;
-    EXPECT_EQ(readBytes(catalog()), before);
+    EXPECT_EQ(run("export", {}).out, before);
 
     r = run("import", {QStringLiteral("--replace"), demoCsv});
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
