@@ -169,7 +169,7 @@ void CategoryEditor::save()
         values.insert(QLatin1String(valueFields[std::size_t(i)]), m_values[std::size_t(i)]);
     values.insert(QStringLiteral("fields"), orderFieldList());
 
-    snapshotDaily(state, ui);
+    snapshotDaily(state);
     Database& db = *state.catalogDb;
     const bool existing = m_mode == EditorMode::Existing && m_currentRecord;
     const bool renamed = existing && name != m_rememberedName;

@@ -155,7 +155,7 @@ void ItemEditor::update()
     for (int n = 0; n < userFieldCount; ++n)
         values.insert(QLatin1String(userFieldNames[std::size_t(n)]), m_userFields[std::size_t(n)]);
 
-    snapshotDaily(state, ui);
+    snapshotDaily(state);
     qint64 record = 0;
     try {
         if (m_mode == EditorMode::Existing && m_editedRecord) {

@@ -25,6 +25,15 @@ QSet<QString>& heldCatalogues()
     return held;
 }
 
+bool snapshotNow(AppState& state, const QString& reason, QString* error)
+{
+    const QString path = catalogFilePath(state);
+    if (!takeSnapshot(path, state.catalogDb.get(), reason, error))
+        return false;
+    snapshotDays().insert(path, QDate::currentDate());
+    return true;
+}
+
 } // namespace
 
 DailySnapshotHold::DailySnapshotHold(const AppState& state)
@@ -40,28 +49,26 @@ DailySnapshotHold::~DailySnapshotHold()
 
 void snapshotBefore(AppState& state, Interaction& ui, const QString& reason)
 {
-    if (!state.catalogDb)
-        return;
     QString error;
-    const QString path = catalogFilePath(state);
-    if (takeSnapshot(path, state.catalogDb.get(), reason, &error))
-        snapshotDays().insert(path, QDate::currentDate());
-    else
+    if (state.catalogDb && !snapshotNow(state, reason, &error))
         ui.status(error);
 }
 
-void snapshotDaily(AppState& state, Interaction& ui)
+void snapshotDaily(AppState& state)
 {
-    if (!state.catalogDb || snapshotDays().value(catalogFilePath(state)) == QDate::currentDate()
-        || heldCatalogues().contains(catalogFilePath(state)))
+    if (!state.catalogDb)
+        return;
+    const QString path = catalogFilePath(state);
+    if (snapshotDays().value(path) == QDate::currentDate() || heldCatalogues().contains(path))
         return;
     // Any snapshot of today will do: the day's state before its first change is kept.
     const QString today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("-*.mdb");
-    if (!QDir(snapshotFolder(catalogFilePath(state))).entryList({today}, QDir::Files).isEmpty()) {
-        snapshotDays().insert(catalogFilePath(state), QDate::currentDate());
+    if (!QDir(snapshotFolder(path)).entryList({today}, QDir::Files).isEmpty()) {
+        snapshotDays().insert(path, QDate::currentDate());
         return;
     }
-    snapshotBefore(state, ui, QStringLiteral("daily"));
+    QString error; // a day's snapshot that cannot be taken does not hold up the change
+    snapshotNow(state, QStringLiteral("daily"), &error);
 }
 
 QString snapshotLine(const Snapshot& s)

@@ -7,10 +7,10 @@ class Interaction;
 struct Snapshot;
 
 // When the catalogue in use is kept as a snapshot: before an import, a repair and a delete (snapshotBefore), and
-// before the first change of each day (snapshotDaily). A snapshot that cannot be taken is told in the status bar
-// and does not stop the change.
+// before the first change of each day (snapshotDaily). A snapshot that cannot be taken does not stop the change;
+// snapshotBefore tells it in the status bar.
 void snapshotBefore(AppState& state, Interaction& ui, const QString& reason);
-void snapshotDaily(AppState& state, Interaction& ui);
+void snapshotDaily(AppState& state);
 
 // While one is alive, saves make no daily snapshot of the catalogue: a change made inside a transaction (an import,
 // which keeps its own snapshot first) cannot be copied from, and a dry run must leave no trace.

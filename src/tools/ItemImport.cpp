@@ -163,7 +163,7 @@ private:
         // A number twice in the file is refused by the editor's own duplicate check, never taken for a replacement.
         const bool stored = !number.isEmpty() && m_storedNumbers.contains(number.toLower())
             && !m_importedNumbers.contains(number.toLower());
-        if (stored && !m_options.replace && !m_options.dryRun)
+        if (stored && !m_options.replace)
             return QStringLiteral("Item # already Exists! (%1)").arg(number);
 
         m_messages.messages.clear();

@@ -14,7 +14,7 @@ struct ImportOptions
 {
     bool dryRun = false; // check every row and report, change nothing
     bool createCategories = false; // a missing category (with its path) is created rather than refused
-    bool replace = false; // a row whose item number is stored replaces that item
+    bool replace = false; // a row whose item number is stored replaces that item (else it is refused)
     bool fetchImages = false; // images given as http(s) addresses are downloaded
     QString imagesFrom; // a folder where bare image names are looked up and copied from
 };

@@ -60,6 +60,9 @@ TEST_F(ItemsCommands, ImportAndExportWithTheirExitCodes)
     // Opening a catalogue may write to it; the items are what must stay (the file's bytes are the logic's tests').
     const QByteArray before = exported.out;
     Output r = run("import", {QStringLiteral("--dry-run"), demoCsv});
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_TRUE(r.out.contains("Item # already Exists!")) << r.out;
+    r = run("import", {QStringLiteral("--dry-run"), QStringLiteral("--replace"), demoCsv});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(r.out.contains("would replace an item of the same number")) << r.out;
     EXPECT_EQ(run("export", {}).out, before);

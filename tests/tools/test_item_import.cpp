@@ -175,6 +175,7 @@ TEST_F(ImportTest, DryRunReportsAndChangesNothing)
     ImportOptions dry;
     dry.dryRun = true;
     dry.createCategories = true;
+    dry.replace = true;
     const ImportReport report = import(csv, dry);
     EXPECT_EQ(report.addedRows, QList<int> {3});
     EXPECT_EQ(report.replacedRows, QList<int> {2});
