@@ -21,6 +21,8 @@
 #include "session/ProgramDirectory.h"
 #include "session/SettingsPage.h"
 #include "session/Startup.h"
+#include "tools/ItemImport.h"
+#include "tools/ui/ImportReportDialog.h"
 #include "tools/ui/SiteCheckWindow.h"
 #include "transmit/ui/OrdersWindow.h"
 
@@ -205,6 +207,20 @@ int main(int argc, char** argv)
         ok = save(list, out + QStringLiteral("/window-site-check.png")) && ok;
         list->hide();
     }
+
+    // The import dialog with the report of a dry run of a small product file over the demo.
+    const QString sample = state.programDir + QStringLiteral("sample-items.csv");
+    QFile sampleFile(sample);
+    if (sampleFile.open(QIODevice::WriteOnly))
+        sampleFile.write("SKU,Name,Description,Regular price,Sale price,Categories,Published\n"
+                         "JL-C101,Amber and Fig Pillar Candle,A chunky pillar,24,19.5,Candles > Pillar Candles,1\n"
+                         "JL-N1,Night Light,A small lamp,12,,Candles > Lamps,1\n"
+                         "JL-N2,Shade,,9,abc,Candles,1\n");
+    sampleFile.close();
+    ImportOptions dryRun;
+    dryRun.dryRun = true;
+    dryRun.replace = true;
+    new ImportReportDialog(importItems(state, quiet, sample, dryRun), &window);
 
     // Every other dialog the window made, as it first shows. The page preview needs a web engine: left out.
     AboutBox about(&window);

@@ -1,5 +1,8 @@
 #include "app/CommandLine.h"
 
+#include <QRegularExpression>
+#include <optional>
+
 namespace {
 
 // Takes the value of an option given as "--name VALUE" or "--name=VALUE"; false when arg is another option.
@@ -67,6 +70,66 @@ bool transmitSwitch(const QString& arg, TransmissionChoices& choices)
     return false;
 }
 
+std::optional<CommandLine::Action> itemsCommandName(const QString& arg)
+{
+    if (arg == QLatin1String("import"))
+        return CommandLine::Action::Import;
+    if (arg == QLatin1String("export"))
+        return CommandLine::Action::Export;
+    if (arg == QLatin1String("snapshots"))
+        return CommandLine::Action::Snapshots;
+    if (arg == QLatin1String("restore"))
+        return CommandLine::Action::Restore;
+    return std::nullopt;
+}
+
+// The options of import, export, snapshots and restore, and their one file argument. False when arg is none of
+// them (--catalog and the common options are taken elsewhere).
+bool itemsOption(const QStringList& args, qsizetype& i, CommandLine::Action command, CommandLine& cl, QString* error)
+{
+    using Action = CommandLine::Action;
+    const QString& arg = args[i];
+    QString value;
+    if (arg == QLatin1String("--catalog") || arg.startsWith(QLatin1String("--catalog=")))
+        return false;
+    if (command == Action::Import) {
+        const struct
+        {
+            const char* name;
+            bool CommandLine::*flag;
+        } switches[]
+            = {{"--dry-run", &CommandLine::dryRun}, {"--create-categories", &CommandLine::createMissingCategories},
+                {"--replace", &CommandLine::replace}, {"--fetch-images", &CommandLine::fetchImages}};
+        for (const auto& s : switches)
+            if (arg == QLatin1String(s.name)) {
+                cl.*s.flag = true;
+                return true;
+            }
+        if (optionValue(args, i, QStringLiteral("--images-from"), &cl.imagesFrom, error))
+            return true;
+    }
+    if (command == Action::Export) {
+        if (optionValue(args, i, QStringLiteral("--category"), &cl.category, error))
+            return true;
+        if (optionValue(args, i, QStringLiteral("-o"), &cl.output, error))
+            return true;
+        if (optionValue(args, i, QStringLiteral("--format"), &value, error)) {
+            if (error->isEmpty() && value != QLatin1String("vendra") && value != QLatin1String("shopify")
+                && value != QLatin1String("woocommerce"))
+                *error = QStringLiteral("--format must be vendra, shopify or woocommerce");
+            cl.format = value;
+            return true;
+        }
+    }
+    if ((command == Action::Import || command == Action::Restore) && !arg.startsWith(u'-')) {
+        if (!cl.file.isEmpty())
+            *error = QStringLiteral("one file only: ") + arg;
+        cl.file = arg;
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 CommandLine parseCommandLine(const QStringList& arguments)
@@ -82,7 +145,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
     bool repair = false;
     bool transmit = false;
     bool check = false;
-    const auto noCommandYet = [&] { return !generate && !thumbs && !repair && !transmit && !check; };
+    std::optional<CommandLine::Action> itemsCommand; // import, export, snapshots, restore
+    const auto noCommandYet = [&] { return !generate && !thumbs && !repair && !transmit && !check && !itemsCommand; };
     bool targetGiven = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
@@ -107,6 +171,11 @@ CommandLine parseCommandLine(const QStringList& arguments)
             transmit = true;
         } else if (arg == QLatin1String("check") && noCommandYet()) {
             check = true;
+        } else if (noCommandYet() && itemsCommandName(arg)) {
+            itemsCommand = itemsCommandName(arg);
+        } else if (itemsCommand && itemsOption(arguments, i, *itemsCommand, cl, &error)) {
+            if (!error.isEmpty())
+                return usageError(error);
         } else if (!noCommandYet() && optionValue(arguments, i, QStringLiteral("--catalog"), &value, &error)) {
             if (!error.isEmpty())
                 return usageError(error);
@@ -187,6 +256,17 @@ CommandLine parseCommandLine(const QStringList& arguments)
             return usageError(QStringLiteral("transmit needs --user ID"));
         cl.action = CommandLine::Action::Transmit;
     }
+    if (itemsCommand && cl.action == CommandLine::Action::RunWindow) {
+        const QString name = arguments.value(
+            arguments.indexOf(QRegularExpression(QStringLiteral("^(import|export|snapshots|restore)$"))));
+        if (cl.catalog.isEmpty())
+            return usageError(name + QStringLiteral(" needs --catalog FILE"));
+        if (*itemsCommand == CommandLine::Action::Import && cl.file.isEmpty())
+            return usageError(QStringLiteral("import needs the file of items to read"));
+        if (*itemsCommand == CommandLine::Action::Restore && cl.file.isEmpty())
+            return usageError(QStringLiteral("restore needs the snapshot to put back"));
+        cl.action = *itemsCommand;
+    }
     return cl;
 }
 
@@ -202,6 +282,12 @@ QString usageText()
         "              [--support-files] [--item-images] [--thumbs] [--sounds] [--files PATH-OR-PATTERN]\n"
         "              [--get-orders] [--changed-only] [--send-anyway] [--check] [--password-file FILE]\n"
         "       vendra [--home DIR] check --catalog FILE --target local|www [--format text|json]\n"
+        "       vendra [--home DIR] import --catalog FILE [--dry-run] [--replace] [--create-categories]\n"
+        "              [--images-from DIR] [--fetch-images] ITEMS.csv\n"
+        "       vendra [--home DIR] export --catalog FILE [--category NAME] [--format vendra|shopify|woocommerce]\n"
+        "              [-o OUT.csv]\n"
+        "       vendra [--home DIR] snapshots --catalog FILE\n"
+        "       vendra [--home DIR] restore --catalog FILE SNAPSHOT\n"
         "       vendra --version | --help\n"
         "\n"
         "Keeps a shop's catalogue, builds its web site and sends it to the web host.\n"
@@ -258,6 +344,25 @@ QString usageText()
         "  --format text|json           the report on standard output (default text)\n"
         "Exit status: 0 no problems, 1 problems found or refused, 2 usage error or a catalog file that cannot be\n"
         "opened.\n"
+        "\n"
+        "import: reads items from a CSV file (VENDRA's own columns, a hosted shop's or the WordPress shop's\n"
+        "product export) through the item editor's checks, all rows or none; a snapshot is kept first.\n"
+        "  --dry-run             check every row and report what would change; nothing is written\n"
+        "  --replace             rows whose item number is stored replace that item (else they are refused)\n"
+        "  --create-categories   create missing categories (a path \"A > B\" creates A, then B under it)\n"
+        "  --images-from DIR     copy pictures named in the file from DIR into the image folder\n"
+        "  --fetch-images        download pictures given as http(s) addresses\n"
+        "The report goes to standard output. Exit status: 0 imported (or a dry run without refusals), 1 refused\n"
+        "rows or a failure (nothing imported), 2 usage error.\n"
+        "\n"
+        "export: writes the catalogue's items as CSV (standard output unless -o is given).\n"
+        "  --category NAME       only this category and the categories below it\n"
+        "  --format F            vendra (every field, reads back unchanged), shopify or woocommerce\n"
+        "Exit status: 0 written, 1 failure, 2 usage error.\n"
+        "\n"
+        "snapshots: lists the catalogue's snapshots (taken before imports, repairs, deletes and each day's first\n"
+        "change) with date, reason and counts. restore: puts one back; the current file becomes a snapshot first.\n"
+        "Exit status: 0 done, 1 failure, 2 usage error.\n"
         "\n"
         "Messages go to standard error, one line each; status texts begin with \"status: \".\n");
 }

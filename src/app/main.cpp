@@ -6,6 +6,7 @@
 #include "session/CliInteraction.h"
 #include "session/RepairCommand.h"
 #include "tools/CheckCommand.h"
+#include "tools/ItemsCommands.h"
 #include "tools/TransmitCheck.h"
 #include "transmit/TransmitCommand.h"
 
@@ -54,6 +55,10 @@ int main(int argc, char** argv)
     case CommandLine::Action::Repair:
     case CommandLine::Action::Transmit:
     case CommandLine::Action::Check:
+    case CommandLine::Action::Import:
+    case CommandLine::Action::Export:
+    case CommandLine::Action::Snapshots:
+    case CommandLine::Action::Restore:
         break;
     }
 
@@ -81,8 +86,27 @@ int main(int argc, char** argv)
                                                         : runGenerateCommand(cl, state, ui);
     }
 
+    if (cl.action == CommandLine::Action::Import) {
+        // The editors' picture preview needs a GUI application, but no window is shown.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        CliInteraction ui;
+        return runImportCommand(cl, state, ui);
+    }
+
     QCoreApplication app(argc, argv);
     CliInteraction ui;
+    switch (cl.action) {
+    case CommandLine::Action::Export:
+        return runExportCommand(cl, state, ui);
+    case CommandLine::Action::Snapshots:
+        return runSnapshotsCommand(cl, state, ui);
+    case CommandLine::Action::Restore:
+        return runRestoreCommand(cl, state, ui);
+    default:
+        break;
+    }
     if (cl.checkSiteFirst) {
         if (const int refused = runTransmitCheck(cl, state, ui))
             return refused;

@@ -7,6 +7,7 @@
 #include "images/ImageChooser.h"
 #include "session/AppState.h"
 #include "session/Interaction.h"
+#include "session/SnapshotRule.h"
 #include "settings/UnsavedEdits.h"
 #include "store/OrderFields.h"
 #include "store/Tables.h"
@@ -171,6 +172,7 @@ void CategoryEditor::save()
         values.insert(QLatin1String(valueFields[std::size_t(i)]), m_values[std::size_t(i)]);
     values.insert(QStringLiteral("fields"), orderFieldList());
 
+    snapshotDaily(state);
     Database& db = *state.catalogDb;
     const bool existing = m_mode == EditorMode::Existing && m_currentRecord;
     const bool renamed = existing && name != m_rememberedName;

@@ -3,6 +3,7 @@
 #include "editor/EditorContext.h"
 #include "session/AppState.h"
 #include "session/Interaction.h"
+#include "session/SnapshotRule.h"
 #include "store/Tables.h"
 
 std::optional<Record> seekRow(
@@ -30,6 +31,8 @@ void deleteAfterConfirmation(const EditorContext& context, const QString& table,
         ui.info(texts.notFound);
         return;
     }
+    snapshotBefore(
+        state, ui, table == QLatin1String("Items") ? QStringLiteral("delete-item") : QStringLiteral("delete-category"));
     try {
         deleteRow(*state.catalogDb, table, *record);
     } catch (const DatabaseError& error) {

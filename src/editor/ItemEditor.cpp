@@ -8,6 +8,7 @@
 #include "images/PreviewImage.h"
 #include "session/AppState.h"
 #include "session/Interaction.h"
+#include "session/SnapshotRule.h"
 #include "settings/UnsavedEdits.h"
 #include "store/Tables.h"
 #include "text/DecimalNumber.h"
@@ -178,6 +179,7 @@ void ItemEditor::update()
     for (int n = 0; n < userFieldCount; ++n)
         values.insert(QLatin1String(userFieldNames[std::size_t(n)]), m_userFields[std::size_t(n)]);
 
+    snapshotDaily(state);
     qint64 record = 0;
     try {
         if (m_mode == EditorMode::Existing && m_editedRecord) {

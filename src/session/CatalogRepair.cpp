@@ -4,6 +4,7 @@
 #include "session/BusyPointer.h"
 #include "session/Interaction.h"
 #include "store/CatalogSchema.h"
+#include "store/CatalogSnapshots.h"
 #include "store/Database.h"
 #include "store/DatabaseRepair.h"
 
@@ -27,6 +28,10 @@ bool repairCatalogFile(AppState& state, Interaction& ui, const CatalogHooks& hoo
 
     const bool inUse = state.catalogDb && sameFile(state.catalogDb->path(), *chosen);
     const QString inUsePath = inUse ? state.catalogDb->path() : QString();
+    // The damaged file as it stands, among the catalogue's snapshots.
+    QString snapshotError;
+    if (!takeSnapshot(*chosen, nullptr, QStringLiteral("repair"), &snapshotError))
+        ui.status(snapshotError);
     RepairResult result;
     QString reopenError;
     {

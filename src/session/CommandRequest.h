@@ -7,7 +7,21 @@
 // What the command line asks for. The executable parses it; the commands that run without a window read it.
 struct CommandLine
 {
-    enum class Action { RunWindow, Version, Help, Generate, Thumbs, Repair, Transmit, Check, UsageError };
+    enum class Action {
+        RunWindow,
+        Version,
+        Help,
+        Generate,
+        Thumbs,
+        Repair,
+        Transmit,
+        Check,
+        Import,
+        Export,
+        Snapshots,
+        Restore,
+        UsageError
+    };
     Action action = Action::RunWindow;
     QString home;
     QString error; // for UsageError
@@ -31,4 +45,15 @@ struct CommandLine
     bool checkSiteFirst = false; // --check
     TransmissionChoices transmission;
     bool sendAnyway = false; // pages missing or older than the catalogue are sent without asking
+
+    // import, export, snapshots and restore
+    QString file; // the item list to import, or the snapshot to restore
+    bool dryRun = false;
+    bool createMissingCategories = false; // import
+    bool replace = false;
+    bool fetchImages = false;
+    QString imagesFrom;
+    QString category; // export: only this category and those below it
+    QString format = QStringLiteral("vendra");
+    QString output; // export: empty for standard output
 };

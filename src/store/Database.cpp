@@ -166,19 +166,34 @@ bool Database::integrityOk()
     }
 }
 
+// A transaction inside another (a category saved during an import) becomes a savepoint of the outer one.
 void Database::begin()
 {
-    if (!m_db.transaction())
+    if (m_depth > 0)
+        run(QStringLiteral("SAVEPOINT nested"));
+    else if (!m_db.transaction())
         fail(m_db.lastError());
+    ++m_depth;
 }
 
 void Database::commit()
 {
-    if (!m_db.commit())
+    --m_depth;
+    if (m_depth > 0)
+        run(QStringLiteral("RELEASE nested"));
+    else if (!m_db.commit())
         fail(m_db.lastError());
 }
 
 void Database::rollback()
 {
-    m_db.rollback();
+    --m_depth;
+    if (m_depth == 0) {
+        m_db.rollback();
+        return;
+    }
+    try {
+        run(QStringLiteral("ROLLBACK TO nested"));
+        run(QStringLiteral("RELEASE nested"));
+    } catch (const DatabaseError&) { }
 }

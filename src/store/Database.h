@@ -57,6 +57,7 @@ private:
     QString m_path;
     QString m_connection;
     QSqlDatabase m_db;
+    int m_depth = 0; // transactions begun and not yet ended
 };
 
 QString quoteIdentifier(const QString& name);

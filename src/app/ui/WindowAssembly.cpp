@@ -3,6 +3,7 @@
 #include "app/ui/CatalogCommands.h"
 #include "app/ui/CatalogEditorUi.h"
 #include "app/ui/GenerationCommands.h"
+#include "app/ui/ItemTransferCommands.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/ReportCommands.h"
 #include "app/ui/SettingsPages.h"
@@ -30,6 +31,7 @@ AssembledWindow assembleWindow(MainWindow& window, AppState& state)
     installGenerationCommands(
         window, state, a.catalogHooks.refreshTree, installThumbnailCommands(window, state), a.siteCheck.afterRun);
     installReportCommands(window, state);
+    installItemTransferCommands(window, state, a.catalogHooks);
     installTransmissionCommands(window, state, a.siteCheck.beforeTransmission);
 
     StartupHooks& hooks = a.startupHooks;
