@@ -194,12 +194,14 @@ TEST_F(GenerateCommand, ThumbsMakesTheThumbnailsAndKeepsThemTheSecondTime)
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(r.err.contains(QStringLiteral("thumbs needs --catalog FILE")));
 
-    // Thumbnails that cannot be written make the run fail, with the first file and the reason.
+    // Thumbnails that cannot be written make the run fail, with the first file and the reason: here a file stands
+    // where the thumbs folder would be made.
     ASSERT_TRUE(folder.removeRecursively());
+    ASSERT_TRUE(writeBytes(folder.path(), "a file"));
     r = thumbs();
     EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains(QStringLiteral("Cannot write the file ") + folder.path() + u'/')
-        && r.err.contains(QStringLiteral("No such file or directory")))
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Cannot write the file ") + folder.path())
+        && r.err.contains(QStringLiteral("cannot be created")))
         << r.err.toStdString();
 }
 

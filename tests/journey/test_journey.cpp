@@ -102,22 +102,6 @@ void type(QWidget* box, const QString& text)
     QTest::keyClicks(box, text);
 }
 
-// The modal window whose title is this, handed to answer once it is up.
-void answerModalTitled(const QString& title, std::function<void(QWidget*)> answer)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, title, answer] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal->windowTitle() != title)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        answer(modal);
-    });
-    timer->start();
-}
-
 class JourneyTest : public ::testing::Test
 {
 protected:

@@ -7,21 +7,33 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-// Hands the modal window with this object name to answer once it is the active modal window; answer must close
-// it. Unlike answerNextModal it waits past other modal windows, so nested dialogs can be answered in turn.
-inline void answerModalNamed(const QString& objectName, std::function<void(QWidget*)> answer)
+// Hands the modal window that matches to answer once it is the active modal window; answer must close it. Unlike
+// answerNextModal it waits past other modal windows, so nested dialogs can be answered in turn.
+inline void answerModalWhere(std::function<bool(QWidget*)> matches, std::function<void(QWidget*)> answer)
 {
     auto* timer = new QTimer;
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, objectName, answer] {
+    QObject::connect(timer, &QTimer::timeout, [timer, matches, answer] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal->objectName() != objectName)
+        if (!modal || !matches(modal))
             return;
         timer->stop();
         timer->deleteLater();
         answer(modal);
     });
     timer->start();
+}
+
+// The modal window with this object name, handed to answer once it is up.
+inline void answerModalNamed(const QString& objectName, std::function<void(QWidget*)> answer)
+{
+    answerModalWhere([objectName](QWidget* modal) { return modal->objectName() == objectName; }, std::move(answer));
+}
+
+// The modal window with this title, handed to answer once it is up.
+inline void answerModalTitled(const QString& title, std::function<void(QWidget*)> answer)
+{
+    answerModalWhere([title](QWidget* modal) { return modal->windowTitle() == title; }, std::move(answer));
 }
 
 // Every visible button, label, box and slider lies inside the window and has at least the size it asks for.

@@ -151,7 +151,7 @@ TEST_F(ImportTest, ARefusedRowLeavesTheCatalogueByteIdentical)
         QStringLiteral("3: Item # already Exists!\n"
                        "4: sale price: Must be Numeric\n"
                        "5: Category Does not Exist! (Nowhere)\n"
-                       "6: You must Supply and Item Name\n"
+                       "6: You must Supply an Item Name\n"
                        "7: ship class: Must supply a ship class between 1 and 10!"));
     EXPECT_TRUE(report.text().contains(QStringLiteral("Nothing was imported."))) << report.text();
     EXPECT_EQ(readBytes(fixture.state.catalogFileName), before);

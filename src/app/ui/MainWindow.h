@@ -43,6 +43,7 @@ public:
     void setImageChooser(ImageChooser* chooser);
 
     void setCommand(const QString& id, std::function<void()> handler);
+    bool hasCommand(const QString& id) const { return m_commands.value(id) != nullptr; }
     // Clears the status text of earlier commands, then runs the command. Commands that replace the catalogue in
     // use (and exit) run only when the leave check lets them.
     void runCommand(const QString& id);
