@@ -72,8 +72,6 @@ bool PathsSettings::hasChanges(const AppState& state)
 
 namespace {
 
-// The three folders the program writes into, by their box, in the order they are checked.
-constexpr std::array<int, 3> folderBoxes {0, 6, 7};
 constexpr int localImageBox = 7;
 
 QString boxName(int index)
@@ -139,7 +137,9 @@ bool PathsSettings::update(AppState& state, Interaction& ui)
         return false;
     }
     addFinalSeparators(state.paths);
-    for (const int index : folderBoxes) {
+    for (int index = 0; index < int(pathBoxes.size()); ++index) {
+        if (!isLocalFolderBox(index))
+            continue;
         if (const QString problem = folderProblem(state, ui, index, previousImages); !problem.isEmpty()) {
             pathsInvalid(state, ui, problem);
             return false;

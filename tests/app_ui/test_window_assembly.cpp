@@ -13,24 +13,35 @@
 
 namespace {
 
+// A window on home's program directory, assembled as the program assembles it; the scripted user answers.
+struct AssembledOnHome
+{
+    explicit AssembledOnHome(const TestHome& home)
+    {
+        state.programDir = home.path();
+        ui.attach(window, state);
+        window.setInteraction(&ui);
+        assembled = assembleWindow(window, state);
+    }
+
+    AppState state;
+    MainWindow window {state};
+    WindowScriptedInteraction ui;
+    AssembledWindow assembled;
+};
+
 // The first start shows the demo catalogue's tree at once and tells the user what to do next; the next start
 // reopens the catalogue last used, its tree built too.
 TEST(WindowAssembly, EveryStartShowsTheTreeOfTheCatalogueInUse)
 {
     TestHome home;
     for (const bool first : {true, false}) {
-        AppState state;
-        state.programDir = home.path();
-        MainWindow window(state);
-        WindowScriptedInteraction ui;
-        ui.attach(window, state);
-        window.setInteraction(&ui);
-        AssembledWindow assembled = assembleWindow(window, state);
-        ASSERT_TRUE(startWindow(window, state, assembled));
-        EXPECT_TRUE(state.catalogFileName.endsWith(QStringLiteral("ct_demo.mdb"))) << first;
-        EXPECT_GT(assembled.editor->tree().rowCount(), 5) << first;
-        EXPECT_GE(assembled.editor->tree().findText(QStringLiteral("Candles")), 0) << first;
-        EXPECT_EQ(ui.messages().contains(QStringLiteral("info: ") + firstStartNextSteps), first);
+        AssembledOnHome w(home);
+        ASSERT_TRUE(startWindow(w.window, w.state, w.assembled));
+        EXPECT_TRUE(w.state.catalogFileName.endsWith(QStringLiteral("ct_demo.mdb"))) << first;
+        EXPECT_GT(w.assembled.editor->tree().rowCount(), 5) << first;
+        EXPECT_GE(w.assembled.editor->tree().findText(QStringLiteral("Candles")), 0) << first;
+        EXPECT_EQ(w.ui.messages().contains(QStringLiteral("info: ") + firstStartNextSteps), first);
     }
 }
 
@@ -38,13 +49,7 @@ TEST(WindowAssembly, EveryStartShowsTheTreeOfTheCatalogueInUse)
 TEST(WindowAssembly, EveryMenuCommandHasAHandler)
 {
     TestHome home;
-    AppState state;
-    state.programDir = home.path();
-    MainWindow window(state);
-    WindowScriptedInteraction ui;
-    ui.attach(window, state);
-    window.setInteraction(&ui);
-    assembleWindow(window, state);
+    AssembledOnHome w(home);
     QStringList ids;
     std::function<void(const std::vector<MenuEntry>&)> collect = [&](const std::vector<MenuEntry>& entries) {
         for (const MenuEntry& entry : entries) {
@@ -61,7 +66,7 @@ TEST(WindowAssembly, EveryMenuCommandHasAHandler)
     }
     QStringList missing;
     for (const QString& id : ids) {
-        if (!window.hasCommand(id))
+        if (!w.window.hasCommand(id))
             missing << id;
     }
     EXPECT_TRUE(missing.isEmpty()) << missing.join(u' ').toStdString();

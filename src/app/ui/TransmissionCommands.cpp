@@ -56,8 +56,9 @@ Transmission& installTransmissionCommands(MainWindow& window, AppState& state, s
             return;
         dialog->showModal();
     });
-    auto* orders = new OrdersWindow(
-        holder->orders, [&window]() -> Interaction& { return window.interaction(); }, &window);
+    auto* orders = new OrdersWindow(holder->orders, &window);
+    QObject::connect(
+        orders, &OrdersWindow::problem, &window, [&window](const QString& text) { window.interaction().info(text); });
     window.setCommand(CommandId::orders, [orders] { orders->showOrders(); });
     // The window deletes its children in the order they came, so the logic goes after the widgets that show it.
     holder->setParent(&window);

@@ -1,6 +1,5 @@
 #include "transmit/ui/OrdersWindow.h"
 
-#include "session/Interaction.h"
 #include "transmit/OrderInbox.h"
 
 #include <QDialogButtonBox>
@@ -13,10 +12,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-OrdersWindow::OrdersWindow(OrderInbox& inbox, std::function<Interaction&()> ui, QWidget* parent)
+OrdersWindow::OrdersWindow(OrderInbox& inbox, QWidget* parent)
     : QDialog(parent)
     , m_inbox(inbox)
-    , m_ui(std::move(ui))
     , m_list(new QTreeWidget(this))
     , m_text(new QPlainTextEdit(this))
     , m_handled(new QPushButton(QStringLiteral("Mark as handled"), this))
@@ -47,7 +45,6 @@ OrdersWindow::OrdersWindow(OrderInbox& inbox, std::function<Interaction&()> ui, 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(split, 1);
     layout->addWidget(buttons);
-    resize(760, 520);
 }
 
 void OrdersWindow::showOrders()
@@ -93,9 +90,8 @@ void OrdersWindow::markHandled()
     if (row < 0 || row >= m_inbox.orders().size())
         return;
     QString error;
-    if (!m_inbox.markHandled(m_inbox.orders()[row], &error))
-        m_ui().info(error);
-    else
-        m_inbox.refresh();
+    const bool handled = m_inbox.markHandled(m_inbox.orders()[row], &error);
     fill();
+    if (!handled)
+        Q_EMIT problem(error);
 }

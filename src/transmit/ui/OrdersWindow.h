@@ -1,9 +1,7 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 
-class Interaction;
 class OrderInbox;
 class QPlainTextEdit;
 class QPushButton;
@@ -15,7 +13,7 @@ class OrdersWindow : public QDialog
 {
     Q_OBJECT
 public:
-    OrdersWindow(OrderInbox& inbox, std::function<Interaction&()> ui, QWidget* parent = nullptr);
+    OrdersWindow(OrderInbox& inbox, QWidget* parent = nullptr);
 
     // Reads the orders again and shows the window.
     void showOrders();
@@ -23,6 +21,12 @@ public:
     QTreeWidget* list() const { return m_list; }
     QPlainTextEdit* textView() const { return m_text; }
     QPushButton* handledButton() const { return m_handled; }
+    // Room for an order's name, date and first line side by side, and a few lines of its text.
+    QSize sizeHint() const override { return {760, 520}; }
+
+Q_SIGNALS:
+    // An order could not be set aside: why, for the user.
+    void problem(const QString& text);
 
 private:
     void fill();
@@ -30,7 +34,6 @@ private:
     void markHandled();
 
     OrderInbox& m_inbox;
-    std::function<Interaction&()> m_ui;
     QTreeWidget* m_list;
     QPlainTextEdit* m_text;
     QPushButton* m_handled;
