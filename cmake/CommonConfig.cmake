@@ -1,6 +1,10 @@
 # One place for warnings, Qt defines and sanitizer flags; every target links vendra_options.
 add_library(vendra_options INTERFACE)
-target_compile_options(vendra_options INTERFACE -Wall -Wextra)
+option(VENDRA_WERROR "Fail the build on any warning" OFF)
+target_compile_options(vendra_options INTERFACE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual)
+if(VENDRA_WERROR)
+    target_compile_options(vendra_options INTERFACE -Werror)
+endif()
 target_compile_definitions(vendra_options INTERFACE
     QT_USE_QSTRINGBUILDER
     QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
