@@ -3,11 +3,15 @@
 #include "app/ui/WindowAssembly.h"
 #include "editor/CatalogEditor.h"
 #include "editor/CatalogTree.h"
+#include "editor/ui/CatalogTreeModel.h"
+#include "editor/ui/CatalogTreeView.h"
 #include "session/AppState.h"
+#include "support/ModelContract.h"
 #include "support/QtPrint.h"
 #include "support/TestHome.h"
 #include "support/WindowScriptedInteraction.h"
 
+#include <QTableView>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -22,12 +26,17 @@ struct AssembledOnHome
         ui.attach(window, state);
         window.setInteraction(&ui);
         assembled = assembleWindow(window, state);
+        if (auto* view = qobject_cast<CatalogTreeView*>(window.catalogTree()))
+            models.watch(view->treeModel());
+        if (auto* grid = window.findChild<QTableView*>(QStringLiteral("shippingGrid")))
+            models.watch(grid->model());
     }
 
     AppState state;
     MainWindow window {state};
     WindowScriptedInteraction ui;
     AssembledWindow assembled;
+    ModelContract models; // after the window: stops watching before the models go
 };
 
 // The first start shows the demo catalogue's tree at once and tells the user what to do next; the next start
@@ -42,6 +51,7 @@ TEST(WindowAssembly, EveryStartShowsTheTreeOfTheCatalogueInUse)
         EXPECT_GT(w.assembled.editor->tree().rowCount(), 5) << first;
         EXPECT_GE(w.assembled.editor->tree().findText(QStringLiteral("Candles")), 0) << first;
         EXPECT_EQ(w.ui.messages().contains(QStringLiteral("info: ") + firstStartNextSteps), first);
+        EXPECT_EQ(w.models.failures(), QStringList()) << first;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "session/AppState.h"
 #include "store/Database.h"
 #include "store/Tables.h"
+#include "support/OpenCatalog.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedChoosers.h"
 #include "support/ScriptedInteraction.h"
@@ -32,20 +33,8 @@ class EditorTest : public ::testing::Test
 protected:
     explicit EditorTest(const QString& source = QStringLiteral("template.mdb"))
     {
-        state.programDir = home.path();
-        const QString file = home.file(QStringLiteral("ct_test.mdb"));
-        if (!QFile::copy(home.file(source), file))
-            throw std::runtime_error("cannot copy the catalog file");
-        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
-        state.catalogFileName = file;
-        state.catalogDb = Database::open(file);
-        state.configDb = Database::open(home.file(QStringLiteral("config.mdb")));
-        state.catalogReady = true;
-        for (const char* folder : {"test/html_www/", "test/html_loc/images/thumbs/"})
-            QDir().mkpath(home.file(QLatin1String(folder)));
-        state.paths.wwwHtmlPath = home.file(QStringLiteral("test/html_www/"));
-        state.paths.localHtmlPath = home.file(QStringLiteral("test/html_loc/"));
-        state.paths.localImagePath = home.file(QStringLiteral("test/html_loc/images/"));
+        openCatalogCopy(home, state, source);
+        useTestPaths(home, state);
         setProfile({{QStringLiteral("Local HTML path"), state.paths.localHtmlPath},
             {QStringLiteral("Local image path"), state.paths.localImagePath}});
 

@@ -3,9 +3,13 @@
 #include "app/ui/CatalogEditorUi.h"
 #include "app/ui/MainWindow.h"
 #include "editor/CatalogEditor.h"
+#include "editor/ui/CatalogTreeModel.h"
+#include "editor/ui/CatalogTreeView.h"
 #include "session/AppState.h"
 #include "store/Database.h"
 #include "store/Tables.h"
+#include "support/ModelContract.h"
+#include "support/OpenCatalog.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedChoosers.h"
 #include "support/ScriptedInteraction.h"
@@ -23,15 +27,7 @@ class EditorWindowTest : public testing::Test
 protected:
     EditorWindowTest()
     {
-        state.programDir = home.path();
-        const QString file = home.file(QStringLiteral("ct_test.mdb"));
-        if (!QFile::copy(home.file(QStringLiteral("ct_demo.mdb")), file))
-            throw std::runtime_error("cannot copy the demo catalogue");
-        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
-        state.catalogFileName = file;
-        state.catalogDb = Database::open(file);
-        state.configDb = Database::open(home.file(QStringLiteral("config.mdb")));
-        state.catalogReady = true;
+        openCatalogCopy(home, state, QStringLiteral("ct_demo.mdb"));
         const QString folder = home.file(QStringLiteral("test/"));
         QDir().mkpath(folder + QStringLiteral("html_www"));
         QDir().mkpath(folder + QStringLiteral("html_loc/images"));
@@ -48,7 +44,11 @@ protected:
         window->setShipClassList({" 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 9", " 10"});
         window->setImageChooser(&images);
         editor = &installCatalogEditor(*window, state, colors);
+        if (auto* view = qobject_cast<CatalogTreeView*>(window->catalogTree()))
+            models.watch(view->treeModel());
     }
+
+    void TearDown() override { EXPECT_EQ(models.failures(), QStringList()); }
 
     Database& db() { return *state.catalogDb; }
     CatalogTree& tree() { return editor->tree(); }
@@ -72,4 +72,5 @@ protected:
     ScriptedColorChooser colors;
     std::unique_ptr<MainWindow> window;
     CatalogEditor* editor = nullptr;
+    ModelContract models; // after the window: stops watching before the models go
 };

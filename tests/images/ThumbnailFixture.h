@@ -6,6 +6,7 @@
 #include "images/ThumbnailRun.h"
 #include "session/AppState.h"
 #include "store/Tables.h"
+#include "support/OpenCatalog.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedInteraction.h"
 #include "support/TestHome.h"
@@ -22,13 +23,7 @@ class ThumbnailTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        state.programDir = home.path();
-        state.catalogFileName = home.file(QStringLiteral("ct_test.mdb"));
-        ASSERT_TRUE(QFile::copy(home.file(QStringLiteral("template.mdb")), state.catalogFileName));
-        QFile::setPermissions(state.catalogFileName, QFile::ReadOwner | QFile::WriteOwner);
-        state.catalogDb = Database::open(state.catalogFileName);
-        state.configDb = Database::open(home.file(QStringLiteral("config.mdb")));
-        state.catalogReady = true;
+        openCatalogCopy(home, state, QStringLiteral("template.mdb"));
         images = home.file(QStringLiteral("test/html_loc/images/"));
         ASSERT_TRUE(QDir().mkpath(images + QStringLiteral("thumbs")));
         state.paths.localImagePath = images;

@@ -4,6 +4,7 @@
 #include "settings/PageSwitch.h"
 #include "store/Database.h"
 #include "store/Tables.h"
+#include "support/OpenCatalog.h"
 #include "support/ScriptedInteraction.h"
 #include "support/TestHome.h"
 
@@ -22,19 +23,8 @@ struct CatalogueFixture
     {
         state.programDir = home.path();
         ui.recordPageSwitches(state);
-        const QString file = home.file(QStringLiteral("ct_test.mdb"));
-        QFile::remove(file);
-        if (!QFile::copy(home.file(source), file))
-            throw std::runtime_error("cannot copy the catalog file");
-        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
-        state.catalogFileName = file;
-        state.catalogDb = Database::open(file);
-        state.catalogReady = true;
-        for (const char* folder : {"test/html_www/", "test/html_loc/images/thumbs/"})
-            QDir().mkpath(home.file(QLatin1String(folder)));
-        state.paths.wwwHtmlPath = home.file(QStringLiteral("test/html_www/"));
-        state.paths.localHtmlPath = home.file(QStringLiteral("test/html_loc/"));
-        state.paths.localImagePath = home.file(QStringLiteral("test/html_loc/images/"));
+        openCatalogCopy(home, state, source, ConfigDb::NoConfig);
+        useTestPaths(home, state);
     }
 
     Database& db() { return *state.catalogDb; }

@@ -5,6 +5,8 @@
 #include "session/SettingsPage.h"
 #include "store/Database.h"
 #include "store/Tables.h"
+#include "support/ModelContract.h"
+#include "support/OpenCatalog.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedInteraction.h"
 #include "support/TestHome.h"
@@ -48,12 +50,7 @@ class SettingsPagesTest : public testing::Test
 protected:
     void openDemoCatalogue()
     {
-        const QString file = home.file(QStringLiteral("ct_test.mdb"));
-        ASSERT_TRUE(QFile::copy(home.file(QStringLiteral("ct_demo.mdb")), file));
-        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
-        state.catalogFileName = file;
-        state.catalogDb = Database::open(file);
-        state.catalogReady = true;
+        openCatalogCopy(home, state, QStringLiteral("ct_demo.mdb"), ConfigDb::NoConfig);
         const QString folder = home.file(QStringLiteral("test/"));
         QDir().mkpath(folder + QStringLiteral("html_www"));
         QDir().mkpath(folder + QStringLiteral("html_loc/images"));
@@ -72,7 +69,11 @@ protected:
         window->setInteraction(&ui);
         window->setSchemeList({QStringLiteral("Toolbar on Top"), QStringLiteral("Plain")});
         installSettingsPages(*window, state);
+        if (auto* grid = page(ShippingPage)->findChild<QTableView*>(QStringLiteral("shippingGrid")))
+            models.watch(grid->model());
     }
+
+    void TearDown() override { EXPECT_EQ(models.failures(), QStringList()); }
 
     QWidget* page(int index) const { return window->settingsPageWidget(index); }
     QTabWidget* tabs() const { return window->settingsTabs(); }
@@ -90,6 +91,7 @@ protected:
     AppState state;
     WindowScriptedInteraction ui;
     std::unique_ptr<MainWindow> window;
+    ModelContract models; // after the window: stops watching before the models go
 };
 
 TEST_F(SettingsPagesTest, WithoutACatalogueEveryTabLeadsBackToItemsCats)

@@ -50,7 +50,8 @@ QVariant ShippingGridModel::headerData(int section, Qt::Orientation orientation,
 Qt::ItemFlags ShippingGridModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-    if (index.column() == ShippingSettings::CostColumn || !m_logic.typeColumnLocked())
+    // The root (an invalid index) is no cell: it never becomes editable.
+    if (index.isValid() && (index.column() == ShippingSettings::CostColumn || !m_logic.typeColumnLocked()))
         flags |= Qt::ItemIsEditable;
     return flags;
 }
