@@ -1,6 +1,6 @@
 // The window's executable; vendra starts it with its own arguments when no command is given.
-#include "app/CommandLine.h"
 #include "app/ProgramStart.h"
+#include "app/commands/CommandLine.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/WindowAssembly.h"
 #include "session/AppState.h"

@@ -1,9 +1,9 @@
-#include "images/ThumbsCommand.h"
+#include "app/commands/ThumbsCommand.h"
 
+#include "app/commands/CommandRequest.h"
 #include "images/ThumbnailRun.h"
 #include "session/CliInteraction.h"
 #include "session/CommandCatalog.h"
-#include "session/CommandRequest.h"
 
 int runThumbsCommand(const CommandLine& cl, AppState& state, CliInteraction& ui)
 {

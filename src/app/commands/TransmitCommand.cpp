@@ -1,9 +1,9 @@
-#include "transmit/TransmitCommand.h"
+#include "app/commands/TransmitCommand.h"
 
+#include "app/commands/CommandRequest.h"
 #include "session/AppState.h"
 #include "session/CliInteraction.h"
 #include "session/CommandCatalog.h"
-#include "session/CommandRequest.h"
 #include "transmit/Transmission.h"
 #include "transmit/WwwPagesCheck.h"
 

@@ -1,11 +1,11 @@
-#include "generator/GenerateCommand.h"
+#include "app/commands/GenerateCommand.h"
 
+#include "app/commands/CommandRequest.h"
 #include "generator/GenerationRun.h"
 #include "images/ThumbnailRun.h"
 #include "session/AppState.h"
 #include "session/CliInteraction.h"
 #include "session/CommandCatalog.h"
-#include "session/CommandRequest.h"
 
 int runGenerateCommand(const CommandLine& cl, AppState& state, CliInteraction& ui)
 {
