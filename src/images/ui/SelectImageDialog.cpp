@@ -1,8 +1,8 @@
 #include "images/ui/SelectImageDialog.h"
 
-#include "images/ui/PictureBox.h"
 #include "session/AppState.h"
 #include "session/Interaction.h"
+#include "widgets/PictureBox.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

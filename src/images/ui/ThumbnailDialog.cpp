@@ -1,7 +1,7 @@
 #include "images/ui/ThumbnailDialog.h"
 
-#include "images/ui/PictureBox.h"
 #include "session/Interaction.h"
+#include "widgets/PictureBox.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "settings/ui/CreditCardsPanel.h"
 
 #include "settings/CardSettings.h"
-#include "settings/ui/ListWidgets.h"
+#include "widgets/ListWidgets.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "settings/ui/TaxesPanel.h"
 
 #include "settings/TaxSettings.h"
-#include "settings/ui/ListWidgets.h"
+#include "widgets/ListWidgets.h"
 
 #include <QGridLayout>
 #include <QLabel>
