@@ -1,9 +1,9 @@
 #include "editor/EditorBrowse.h"
 
 #include "editor/EditorContext.h"
-#include "images/StyleImages.h"
 #include "session/AppState.h"
 #include "session/Interaction.h"
+#include "session/StyleImages.h"
 #include "store/FileCopy.h"
 #include "text/TextHelpers.h"
 

@@ -1,8 +1,8 @@
 #include "session/SchemeChoice.h"
 
-#include "images/StyleImages.h"
 #include "session/AppState.h"
 #include "session/Interaction.h"
+#include "session/StyleImages.h"
 #include "store/Schemes.h"
 #include "store/Tables.h"
 
