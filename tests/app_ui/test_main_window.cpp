@@ -153,13 +153,27 @@ TEST_F(MainWindowTest, ToolbarShowsTheButtonsWithKeysAndToolTips)
     EXPECT_EQ(action(QStringLiteral("new"))->whatsThis(), QStringLiteral("New Catalog"));
 }
 
-TEST_F(MainWindowTest, MenuEntriesRunTheirHandlerAndUnknownOnesNothing)
+QStringList* collectedWarnings = nullptr;
+void collectWarning(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (collectedWarnings && type == QtWarningMsg)
+        *collectedWarnings << text;
+}
+
+TEST_F(MainWindowTest, MenuEntriesRunTheirHandlerAndOnesWithoutAHandlerWarn)
 {
     recordCommands();
+    QStringList warnings;
+    collectedWarnings = &warnings;
+    const QtMessageHandler previous = qInstallMessageHandler(collectWarning);
     action(CommandId::refreshTree)->trigger();
     action(CommandId::addItem)->trigger();
+    EXPECT_TRUE(warnings.isEmpty());
     action(CommandId::viewLocalCatalog)->trigger(); // no handler
+    qInstallMessageHandler(previous);
+    collectedWarnings = nullptr;
     EXPECT_EQ(ran, (QStringList {CommandId::refreshTree, CommandId::addItem}));
+    EXPECT_EQ(warnings, QStringList {QStringLiteral("vendra: the command viewLocalCatalog has no handler")});
 }
 
 // A damaged page of a catalogue shows only when a command reads it: the command ends with a message and the

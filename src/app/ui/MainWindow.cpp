@@ -165,12 +165,14 @@ void MainWindow::setCommand(const QString& id, std::function<void()> handler)
 void MainWindow::runCommand(const QString& id)
 {
     const auto found = m_commands.constFind(id);
-    if (found == m_commands.constEnd() || !*found)
+    if (found == m_commands.constEnd() || !*found) {
+        // The assembled window has a handler for every entry and button: one without is a wiring fault.
+        qWarning("vendra: the command %s has no handler", qUtf8Printable(id));
         return;
+    }
     // "Site Created!" or a note about another catalogue would otherwise stand beside this command's outcome.
     setStatusText(QString());
-    const bool replacesCatalog = id == CommandId::newCatalog || id == CommandId::openCatalog;
-    if (replacesCatalog && !mayLeave())
+    if (commandTraits(id).replacesCatalog && !mayLeave())
         return;
     const QString catalogBefore = m_state.catalogFileName;
     const Database* databaseBefore = m_state.catalogDb.get();
