@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/EditorContext.h"
+#include "session/SessionContext.h"
 
 #include <QImage>
 #include <QString>
@@ -61,7 +61,7 @@ public:
         std::function<void()> refillSchemeList; // a scheme saved meanwhile shows in the scheme list
     };
 
-    HomePageEditor(EditorContext context, ImageChooser& images, ColorChooser& colors);
+    HomePageEditor(SessionContext context, ImageChooser& images, ColorChooser& colors);
 
     Hooks hooks;
 
@@ -89,7 +89,7 @@ private:
     void showPicture();
     void keepAsSaved();
 
-    EditorContext m_context;
+    SessionContext m_context;
     ImageChooser& m_images;
     ColorChooser& m_colorChooser;
     std::array<QString, homeFieldCount> m_texts;

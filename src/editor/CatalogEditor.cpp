@@ -3,7 +3,7 @@
 #include "editor/ParentLists.h"
 #include "editor/TreeRebuild.h"
 
-CatalogEditor::CatalogEditor(EditorContext context, ImageChooser& images, ColorChooser& colors)
+CatalogEditor::CatalogEditor(SessionContext context, ImageChooser& images, ColorChooser& colors)
     : m_context(context)
     , m_categories(context, m_tree, images, colors)
     , m_items(context, m_tree, images)
@@ -26,7 +26,7 @@ CatalogEditor::CatalogEditor(EditorContext context, ImageChooser& images, ColorC
 
 void CatalogEditor::refreshTree(bool filtered)
 {
-    ::refreshTree(m_context.state, m_context.ui(), m_tree, filtered ? &m_filter : nullptr);
+    ::refreshTree(m_context.state, m_context.ui, m_tree, filtered ? &m_filter : nullptr);
 }
 
 void CatalogEditor::fillParentLists()

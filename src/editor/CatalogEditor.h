@@ -2,13 +2,13 @@
 
 #include "editor/CatalogTree.h"
 #include "editor/CategoryEditor.h"
-#include "editor/EditorContext.h"
 #include "editor/ItemEditor.h"
 #include "editor/PagePreview.h"
 #include "editor/TreeCommands.h"
 #include "editor/TreeFilter.h"
 #include "editor/TreeRefresh.h"
 #include "editor/TreeSearch.h"
+#include "session/SessionContext.h"
 
 class ColorChooser;
 class ImageChooser;
@@ -19,7 +19,7 @@ class ImageChooser;
 class CatalogEditor
 {
 public:
-    CatalogEditor(EditorContext context, ImageChooser& images, ColorChooser& colors);
+    CatalogEditor(SessionContext context, ImageChooser& images, ColorChooser& colors);
     CatalogEditor(const CatalogEditor&) = delete;
     CatalogEditor& operator=(const CatalogEditor&) = delete;
 
@@ -38,7 +38,7 @@ public:
     void fillParentLists();
 
 private:
-    EditorContext m_context;
+    SessionContext m_context;
     CatalogTree m_tree;
     TreeFilter m_filter;
     CategoryEditor m_categories;

@@ -1,11 +1,11 @@
 #include "editor/CategoryEditor.h"
 
-#include "design/ColorChooser.h"
 #include "editor/CatalogTree.h"
 #include "editor/EditorBrowse.h"
 #include "editor/EditorSteps.h"
-#include "images/ImageChooser.h"
 #include "session/AppState.h"
+#include "session/ColorChooser.h"
+#include "session/ImageChooser.h"
 #include "session/Interaction.h"
 #include "session/SnapshotRule.h"
 #include "settings/UnsavedEdits.h"
@@ -35,7 +35,7 @@ constexpr std::array<const char*, categoryValueCount> valueFields {"background i
 } // namespace
 
 CategoryEditor::CategoryEditor(
-    EditorContext context, const CatalogTree& tree, ImageChooser& images, ColorChooser& colors)
+    SessionContext context, const CatalogTree& tree, ImageChooser& images, ColorChooser& colors)
     : m_context(std::move(context))
     , m_tree(tree)
     , m_images(images)
@@ -110,7 +110,7 @@ void CategoryEditor::openExisting(const QString& categoryName)
         return;
     const std::optional<Record> row = seekRow(state, categoriesTable, nameField, categoryName);
     if (!row) {
-        m_context.ui().info(QStringLiteral("Category Cannot be found, may have been Deleted!"));
+        m_context.ui.info(QStringLiteral("Category Cannot be found, may have been Deleted!"));
         return;
     }
     clearAll();
@@ -148,7 +148,7 @@ QString CategoryEditor::orderFieldList() const
 void CategoryEditor::save()
 {
     AppState& state = m_context.state;
-    Interaction& ui = m_context.ui();
+    Interaction& ui = m_context.ui;
     const QString name = text(CategoryField::Name);
     if (name.isEmpty()) {
         ui.info(QStringLiteral("You must Supply a Category Name"));
@@ -235,7 +235,7 @@ bool CategoryEditor::isDescendantOf(const QString& candidate, const QString& anc
 
 void CategoryEditor::refusePick(const QString& refused, const QString& before, const QString& message)
 {
-    m_context.ui().info(message);
+    m_context.ui.info(message);
     // Back to the parent held before the pick, unless that is the refused one or the category itself.
     const bool keepBefore = !before.isEmpty() && before != refused && before != text(CategoryField::Name);
     setText(CategoryField::Parent, keepBefore ? before : topLevelParent);
@@ -249,7 +249,7 @@ void CategoryEditor::pickParent(const QString& name)
     const bool itself
         = name == text(CategoryField::Name) || (m_mode == EditorMode::Existing && name == m_rememberedName);
     if (itself) {
-        m_context.ui().info(QStringLiteral("Parent cannot be itself!"));
+        m_context.ui.info(QStringLiteral("Parent cannot be itself!"));
         setText(CategoryField::Parent, topLevelParent);
         return;
     }
@@ -331,7 +331,7 @@ bool CategoryEditor::settleChanges()
 {
     const UnsavedEdits::Page edits {
         QStringLiteral("CATEGORY INFO"), [this] { return hasChanges(); }, [this](Interaction&) { save(); }, {}};
-    return UnsavedEdits::settle(edits, m_context.ui());
+    return UnsavedEdits::settle(edits, m_context.ui);
 }
 
 void CategoryEditor::exitButton()

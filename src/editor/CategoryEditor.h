@@ -1,6 +1,7 @@
 #pragma once
 
-#include "editor/EditorContext.h"
+#include "editor/EditorMode.h"
+#include "session/SessionContext.h"
 
 #include <QList>
 #include <QString>
@@ -77,7 +78,7 @@ public:
         std::function<void(std::optional<qint64> record, EditorMode mode)> viewPage;
     };
 
-    CategoryEditor(EditorContext context, const CatalogTree& tree, ImageChooser& images, ColorChooser& colors);
+    CategoryEditor(SessionContext context, const CatalogTree& tree, ImageChooser& images, ColorChooser& colors);
 
     Hooks hooks;
 
@@ -133,7 +134,7 @@ private:
     void keepAsSaved();
     bool settleChanges();
 
-    EditorContext m_context;
+    SessionContext m_context;
     const CatalogTree& m_tree;
     ImageChooser& m_images;
     ColorChooser& m_colors;

@@ -1,8 +1,8 @@
 #include "editor/EditorSteps.h"
 
-#include "editor/EditorContext.h"
 #include "session/AppState.h"
 #include "session/Interaction.h"
+#include "session/SessionContext.h"
 #include "session/SnapshotRule.h"
 #include "store/Tables.h"
 
@@ -18,12 +18,12 @@ std::optional<Record> seekRow(
     }
 }
 
-void deleteAfterConfirmation(const EditorContext& context, const QString& table,
+void deleteAfterConfirmation(const SessionContext& context, const QString& table,
     const std::function<std::optional<qint64>()>& find, const DeleteTexts& texts,
     const std::function<void()>& refreshTree)
 {
     AppState& state = context.state;
-    Interaction& ui = context.ui();
+    Interaction& ui = context.ui;
     if (!ui.ask(QStringLiteral("Are You Sure ?")))
         return;
     const std::optional<qint64> record = find();

@@ -8,7 +8,7 @@
 #include <optional>
 
 struct AppState;
-struct EditorContext;
+struct SessionContext;
 
 // The stored row whose key field equals value, as an index seek finds it (without regard to letter case); nothing
 // when there is none, no catalogue, or the engine fails.
@@ -25,7 +25,7 @@ struct DeleteTexts
 
 // "Are You Sure ?"; on Yes the row find() names goes, treeChanged is set, the user is told, and with automatic
 // refresh the tree is rebuilt.
-void deleteAfterConfirmation(const EditorContext& context, const QString& table,
+void deleteAfterConfirmation(const SessionContext& context, const QString& table,
     const std::function<std::optional<qint64>()>& find, const DeleteTexts& texts,
     const std::function<void()>& refreshTree);
 

@@ -4,9 +4,9 @@
 #include "editor/EditorBrowse.h"
 #include "editor/EditorSteps.h"
 #include "editor/NumberText.h"
-#include "images/ImageChooser.h"
 #include "images/PreviewImage.h"
 #include "session/AppState.h"
+#include "session/ImageChooser.h"
 #include "session/Interaction.h"
 #include "session/SnapshotRule.h"
 #include "settings/UnsavedEdits.h"
@@ -64,7 +64,7 @@ QVariant numberToStore(const QString& text, NumberKind kind)
 
 } // namespace
 
-ItemEditor::ItemEditor(EditorContext context, const CatalogTree& tree, ImageChooser& images)
+ItemEditor::ItemEditor(SessionContext context, const CatalogTree& tree, ImageChooser& images)
     : m_context(std::move(context))
     , m_tree(tree)
     , m_images(images)
@@ -108,7 +108,7 @@ void ItemEditor::openExisting(int rowIndex)
     m_mode = EditorMode::Existing;
     const std::optional<Record> row = storedItem(state, m_tree.rowItemNumber(rowIndex));
     if (!row) {
-        m_context.ui().info(QStringLiteral("Item Cannot be found, may have been Deleted!"));
+        m_context.ui.info(QStringLiteral("Item Cannot be found, may have been Deleted!"));
         return;
     }
     m_editedRecord = row->rowid;
@@ -131,7 +131,7 @@ void ItemEditor::openExisting(int rowIndex)
 void ItemEditor::update()
 {
     AppState& state = m_context.state;
-    Interaction& ui = m_context.ui();
+    Interaction& ui = m_context.ui;
     const struct
     {
         ItemField field;
@@ -226,7 +226,7 @@ bool ItemEditor::checkNumber(ItemField field)
     const QString& typed = text(field);
     if (!kind || typed.trimmed().isEmpty() || typedNumber(typed, *kind))
         return true;
-    m_context.ui().info(mustBeNumeric);
+    m_context.ui.info(mustBeNumeric);
     m_focus = field;
     return false;
 }
@@ -241,7 +241,7 @@ bool ItemEditor::checkShipClass()
         refusal = "Must supply a ship class between 1 and 10!";
     if (!refusal)
         return true;
-    m_context.ui().info(QLatin1String(refusal));
+    m_context.ui.info(QLatin1String(refusal));
     m_focus = ItemField::ShipClass;
     return false;
 }
@@ -269,7 +269,7 @@ bool ItemEditor::settleChanges()
 {
     const UnsavedEdits::Page edits {
         QStringLiteral("ITEM INFO"), [this] { return hasChanges(); }, [this](Interaction&) { update(); }, {}};
-    return UnsavedEdits::settle(edits, m_context.ui());
+    return UnsavedEdits::settle(edits, m_context.ui);
 }
 
 void ItemEditor::showPicture()

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "editor/EditorContext.h"
+#include "editor/EditorMode.h"
+#include "session/SessionContext.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -49,7 +50,7 @@ public:
         std::function<void(const QString& itemNumber, const QString& categoryName)> viewPage;
     };
 
-    ItemEditor(EditorContext context, const CatalogTree& tree, ImageChooser& images);
+    ItemEditor(SessionContext context, const CatalogTree& tree, ImageChooser& images);
 
     Hooks hooks;
     // The time stamp UPDATE stores; tests set their own clock.
@@ -103,7 +104,7 @@ private:
     void showPicture();
     void show();
 
-    EditorContext m_context;
+    SessionContext m_context;
     const CatalogTree& m_tree;
     ImageChooser& m_images;
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "editor/EditorContext.h"
+#include "editor/EditorMode.h"
+#include "session/SessionContext.h"
 
 #include <QString>
 #include <QUrl>
@@ -17,7 +18,7 @@ inline const QString scratchPageName = QStringLiteral("temp.htm");
 class PagePreview
 {
 public:
-    explicit PagePreview(EditorContext context);
+    explicit PagePreview(SessionContext context);
 
     // The "Preview Page" window, modal, on the scratch page's file address; the page is removed when it returns.
     std::function<void(const QUrl& page)> show;
@@ -36,5 +37,5 @@ private:
     std::optional<QUrl> writeScratchPage(const QString& styleSheet, TokenSource& tokens);
     void showIfWritten(const std::optional<QUrl>& page);
 
-    EditorContext m_context;
+    SessionContext m_context;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/EditorContext.h"
+#include "session/SessionContext.h"
 
 #include <QString>
 #include <functional>
@@ -24,7 +24,7 @@ public:
         std::function<void()> openTreeRefresh; // the "Tree Refresh" dialog
     };
 
-    TreeCommands(EditorContext context, CatalogTree& tree, CategoryEditor& categories, ItemEditor& items);
+    TreeCommands(SessionContext context, CatalogTree& tree, CategoryEditor& categories, ItemEditor& items);
 
     Hooks hooks;
 
@@ -56,7 +56,7 @@ private:
     void openCategoryEditor(int row);
     void openNewCategory(int row);
 
-    EditorContext m_context;
+    SessionContext m_context;
     CatalogTree& m_tree;
     CategoryEditor& m_categories;
     ItemEditor& m_items;

@@ -4,7 +4,7 @@
 #include "editor/TreeFilter.h"
 #include "session/Interaction.h"
 
-TreeRefresh::TreeRefresh(EditorContext context, CatalogTree& tree, TreeFilter& filter)
+TreeRefresh::TreeRefresh(SessionContext context, CatalogTree& tree, TreeFilter& filter)
     : m_context(std::move(context))
     , m_tree(tree)
     , m_filter(filter)
@@ -25,7 +25,7 @@ void TreeRefresh::setOperator(int index)
 void TreeRefresh::refresh()
 {
     if (!m_op) {
-        m_context.ui().info(QStringLiteral("You must select and operator!"));
+        m_context.ui.info(QStringLiteral("You must select and operator!"));
         return;
     }
     // "No Image File" keeps the field name the last REFRESH left, so its value test still applies.

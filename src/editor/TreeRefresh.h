@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/EditorContext.h"
+#include "session/SessionContext.h"
 
 #include <QString>
 #include <array>
@@ -53,7 +53,7 @@ public:
         std::function<void()> hide;
     };
 
-    TreeRefresh(EditorContext context, CatalogTree& tree, TreeFilter& filter);
+    TreeRefresh(SessionContext context, CatalogTree& tree, TreeFilter& filter);
 
     Hooks hooks;
 
@@ -71,7 +71,7 @@ public:
     void cancel();
 
 private:
-    EditorContext m_context;
+    SessionContext m_context;
     CatalogTree& m_tree;
     TreeFilter& m_filter;
     int m_field = 0;

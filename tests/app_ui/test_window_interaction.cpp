@@ -93,8 +93,7 @@ TEST_F(WindowInteractionTest, ThreeWayQuestionAnswersWithTheButtonPressed)
 
 TEST_F(WindowInteractionTest, BrowserGetsTheAddressThroughTheReplaceableOpener)
 {
-    auto* own = dynamic_cast<WindowInteraction*>(&ui);
-    ASSERT_NE(own, nullptr);
+    WindowInteraction* own = &window.ownInteraction();
     QList<QUrl> opened;
     own->openUrl = [&opened](const QUrl& url) { opened << url; };
     ui.openInBrowser(QStringLiteral("file:///home/shop/demo/html_loc/index.htm"));

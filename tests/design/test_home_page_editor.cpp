@@ -13,7 +13,7 @@ class HomePageEditorTest : public EditorTest
 {
 protected:
     HomePageEditorTest()
-        : homePage(EditorContext {state, [this]() -> Interaction& { return ui; }}, images, colors)
+        : homePage(SessionContext {state, ui}, images, colors)
     {
         homePage.hooks.show = [this] {
             ui.log << QStringLiteral("show: home");

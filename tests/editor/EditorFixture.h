@@ -50,8 +50,7 @@ protected:
             {QStringLiteral("Local image path"), state.paths.localImagePath}});
 
         ui.recordPageSwitches(state);
-        editor = std::make_unique<CatalogEditor>(
-            EditorContext {state, [this]() -> Interaction& { return ui; }}, images, colors);
+        editor = std::make_unique<CatalogEditor>(SessionContext {state, ui}, images, colors);
         editor->categoryEditor().hooks.show = [this] {
             ui.log << QStringLiteral("show: category");
             if (onCategoryShown)

@@ -15,8 +15,7 @@ DesignWindows installDesignCommands(MainWindow& window, AppState& state, ImageCh
     DesignWindows windows;
     windows.colors = new ColorChooserDialog(state, &window);
     windows.colors->setImageChooser(images);
-    windows.schemes = new SchemeEditorDialog(
-        state, [&window]() -> Interaction& { return window.interaction(); }, *windows.colors, &window);
+    windows.schemes = new SchemeEditorDialog(state, window.interaction(), *windows.colors, &window);
     window.setCommand(CommandId::modifySchemes, [schemes = windows.schemes] { schemes->openEditor(); });
     return windows;
 }

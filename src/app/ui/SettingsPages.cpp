@@ -94,7 +94,7 @@ private:
 void SettingsPages::install()
 {
     MainWindow& window = m_window;
-    const PanelContext context {m_state, [&window]() -> Interaction& { return window.interaction(); }};
+    const SessionContext context {m_state, window.interaction()};
 
     auto* company = new CompanyInfoPanel(
         m_company, context, [&window] { return window.schemeList(); },

@@ -32,8 +32,7 @@ Transmission& installTransmissionCommands(MainWindow& window, AppState& state, s
 {
     auto* holder = new TransmissionHolder(state.programDir);
     Transmission& logic = holder->transmission;
-    auto* dialog = new TransmissionDialog(
-        logic, state, [&window]() -> Interaction& { return window.interaction(); }, &window);
+    auto* dialog = new TransmissionDialog(logic, state, window.interaction(), &window);
 
     auto* view = new ReplyLogView(logic.replyLog());
     auto* dock = new QDockWidget(QStringLiteral("FTP Replies"), &window);

@@ -44,12 +44,11 @@ QLabel* sunkenField(const QString& name)
 
 } // namespace
 
-TransmissionDialog::TransmissionDialog(
-    Transmission& logic, const AppState& state, std::function<Interaction&()> ui, QWidget* parent)
+TransmissionDialog::TransmissionDialog(Transmission& logic, const AppState& state, Interaction& ui, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_logic(logic)
     , m_state(state)
-    , m_ui(std::move(ui))
+    , m_ui(ui)
     , m_changedOnly(new QCheckBox(QStringLiteral("SEND CHANGED FILES ONLY")))
     , m_specified(new QCheckBox(QStringLiteral("SEND SPECIFIED FILES")))
     , m_filesLabel(new QLabel(QStringLiteral("FILE(S):")))
@@ -91,7 +90,7 @@ TransmissionDialog::TransmissionDialog(
     m_files->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 48);
     connect(m_files, &QLineEdit::textChanged, this, [this](const QString& text) { m_logic.choices.files = text; });
     connect(m_browse, &QPushButton::clicked, this, [this] {
-        m_logic.browse(m_state, m_ui());
+        m_logic.browse(m_state, m_ui);
         m_files->setText(m_logic.choices.files);
     });
     auto* filesRow = new QHBoxLayout;
@@ -162,7 +161,7 @@ void TransmissionDialog::logon()
     if (m_logic.running())
         return;
     m_logon->setEnabled(false);
-    m_logic.logon(m_state, m_ui());
+    m_logic.logon(m_state, m_ui);
     m_logon->setEnabled(true);
 }
 

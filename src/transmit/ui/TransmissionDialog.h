@@ -21,8 +21,7 @@ class TransmissionDialog : public QDialog
 {
     Q_OBJECT
 public:
-    TransmissionDialog(
-        Transmission& logic, const AppState& state, std::function<Interaction&()> ui, QWidget* parent = nullptr);
+    TransmissionDialog(Transmission& logic, const AppState& state, Interaction& ui, QWidget* parent = nullptr);
 
     // Shows the dialog modally: the "FILE(S):" text is emptied and its row hidden.
     void showModal();
@@ -53,7 +52,7 @@ private:
 
     Transmission& m_logic;
     const AppState& m_state;
-    std::function<Interaction&()> m_ui;
+    Interaction& m_ui;
     std::array<QCheckBox*, groupBoxCount> m_groups {};
     QCheckBox* m_changedOnly;
     QCheckBox* m_specified;
