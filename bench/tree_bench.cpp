@@ -100,7 +100,7 @@ int main(int argc, char** argv)
     SilentInteraction ui;
     KeepingChoosers choosers;
     CatalogTree modelOnly;
-    CatalogEditor editor(SessionContext {state, ui}, choosers, choosers);
+    CatalogEditor editor(SessionContext {state, ui, state.events}, choosers, choosers);
     CatalogTree& shown = editor.tree();
     TreeFilter filter;
     filter.fieldName = QStringLiteral("item name");

@@ -7,6 +7,8 @@
 #include "session/ColorChooser.h"
 #include "session/ImageChooser.h"
 #include "session/Interaction.h"
+#include "session/SchemeChoice.h"
+#include "session/SessionEvents.h"
 #include "settings/CompanyProfile.h"
 #include "settings/SettingsMessages.h"
 #include "settings/UnsavedEdits.h"
@@ -55,8 +57,7 @@ void HomePageEditor::open()
     }
     showPicture();
     keepAsSaved();
-    if (hooks.show)
-        hooks.show();
+    Q_EMIT m_context.events.homePageEditorOpened();
 }
 
 void HomePageEditor::save()
@@ -100,8 +101,7 @@ void HomePageEditor::chooseColor(int button)
 
 void HomePageEditor::viewPage()
 {
-    if (hooks.viewPage)
-        hooks.viewPage();
+    Q_EMIT m_context.events.homePreviewWanted();
 }
 
 void HomePageEditor::keepAsSaved()
@@ -122,10 +122,8 @@ void HomePageEditor::exit()
         QStringLiteral("HOME PAGE INFO"), [this] { return hasChanges(); }, [this](Interaction&) { save(); }, {}};
     if (!UnsavedEdits::settle(edits, m_context.ui))
         return;
-    if (hooks.hide)
-        hooks.hide();
-    if (hooks.refillSchemeList)
-        hooks.refillSchemeList();
+    Q_EMIT m_context.events.homePageEditorClosed();
+    Q_EMIT m_context.events.schemeListChanged(fillSchemeList(m_context.state)); // a scheme saved meanwhile shows
 }
 
 void HomePageEditor::showPicture()

@@ -53,17 +53,7 @@ inline constexpr std::array<HomeColorButton, homeColorCount> homeColorButtons {{
 class HomePageEditor
 {
 public:
-    struct Hooks
-    {
-        std::function<void()> show; // run the dialog modally; returns when it is hidden
-        std::function<void()> hide;
-        std::function<void()> viewPage; // the stored home body page in the "Preview Page" window
-        std::function<void()> refillSchemeList; // a scheme saved meanwhile shows in the scheme list
-    };
-
     HomePageEditor(SessionContext context, ImageChooser& images, ColorChooser& colors);
-
-    Hooks hooks;
 
     // From the tree's home row: every field from the stored row, then the dialog.
     void open();

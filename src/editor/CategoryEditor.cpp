@@ -7,6 +7,7 @@
 #include "session/ColorChooser.h"
 #include "session/ImageChooser.h"
 #include "session/Interaction.h"
+#include "session/SessionEvents.h"
 #include "session/SnapshotRule.h"
 #include "settings/UnsavedEdits.h"
 #include "store/OrderFields.h"
@@ -84,11 +85,9 @@ void CategoryEditor::show()
 {
     // Fresh lists at every opening: the first run's demo catalogue never had them filled, and a deleted category
     // must not be offered as a parent.
-    if (hooks.fillParentLists)
-        hooks.fillParentLists();
+    Q_EMIT m_context.events.parentListsNeedRefill();
     m_focus = CategoryField::Name;
-    if (hooks.show)
-        hooks.show();
+    Q_EMIT m_context.events.categoryEditorOpened();
 }
 
 void CategoryEditor::openNew(const QString& parentName)
@@ -202,8 +201,7 @@ void CategoryEditor::save()
 
     m_mode = EditorMode::Existing;
     m_rememberedName = name;
-    if (hooks.fillParentLists)
-        hooks.fillParentLists();
+    Q_EMIT m_context.events.parentListsNeedRefill();
     m_currentRecord = record;
     try {
         if (const std::optional<Record> stored = rowById(db, categoriesTable, record))
@@ -310,8 +308,7 @@ void CategoryEditor::browseSoundFile()
 
 void CategoryEditor::viewPage()
 {
-    if (hooks.viewPage)
-        hooks.viewPage(m_currentRecord, m_mode);
+    Q_EMIT m_context.events.categoryPreviewWanted(m_mode == EditorMode::Existing ? m_currentRecord : std::nullopt);
 }
 
 void CategoryEditor::keepAsSaved()
@@ -338,15 +335,15 @@ void CategoryEditor::exitButton()
 {
     if (!settleChanges())
         return;
-    leaveEditor(m_context.state, hooks.refreshTree, hooks.hide);
+    leaveEditor(m_context);
+    Q_EMIT m_context.events.categoryEditorClosed();
 }
 
 void CategoryEditor::exitMenu()
 {
     if (!settleChanges())
         return;
-    if (hooks.hide)
-        hooks.hide();
+    Q_EMIT m_context.events.categoryEditorClosed();
 }
 
 void CategoryEditor::deleteCategory(const QString& categoryName)
@@ -358,8 +355,7 @@ void CategoryEditor::deleteCategory(const QString& categoryName)
     };
     deleteAfterConfirmation(m_context, categoriesTable, find,
         {QStringLiteral("Category Does not Exist!"), QStringLiteral("Category Deleted!"),
-            QStringLiteral("The category could not be deleted!\n")},
-        hooks.refreshTree);
+            QStringLiteral("The category could not be deleted!\n")});
 }
 
 std::optional<CategoryField> CategoryEditor::takeFocusRequest()

@@ -69,18 +69,7 @@ inline constexpr std::array<CategoryColorButton, 12> categoryColorButtons {{
 class CategoryEditor
 {
 public:
-    struct Hooks
-    {
-        std::function<void()> show; // run the dialog modally; returns when it is hidden
-        std::function<void()> hide;
-        std::function<void()> refreshTree; // unfiltered
-        std::function<void()> fillParentLists;
-        std::function<void(std::optional<qint64> record, EditorMode mode)> viewPage;
-    };
-
     CategoryEditor(SessionContext context, const CatalogTree& tree, ImageChooser& images, ColorChooser& colors);
-
-    Hooks hooks;
 
     // The order-field box: the distinct order-field names of `fields`, none selected.
     void fillOrderFieldBox();

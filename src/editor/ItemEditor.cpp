@@ -8,6 +8,7 @@
 #include "session/AppState.h"
 #include "session/ImageChooser.h"
 #include "session/Interaction.h"
+#include "session/SessionEvents.h"
 #include "session/SnapshotRule.h"
 #include "settings/UnsavedEdits.h"
 #include "store/Tables.h"
@@ -84,11 +85,9 @@ void ItemEditor::clearAll()
 
 void ItemEditor::show()
 {
-    if (hooks.fillParentLists)
-        hooks.fillParentLists(); // fresh at every opening, as for the category editor
+    Q_EMIT m_context.events.parentListsNeedRefill(); // fresh at every opening, as for the category editor
     m_focus = ItemField::Number;
-    if (hooks.show)
-        hooks.show();
+    Q_EMIT m_context.events.itemEditorOpened();
 }
 
 void ItemEditor::openNew(const QString& categoryName)
@@ -299,23 +298,22 @@ void ItemEditor::browseSoundFile()
 
 void ItemEditor::viewPage()
 {
-    if (hooks.viewPage)
-        hooks.viewPage(text(ItemField::Number), text(ItemField::Category));
+    Q_EMIT m_context.events.itemPreviewWanted(text(ItemField::Number), text(ItemField::Category));
 }
 
 void ItemEditor::exitButton()
 {
     if (!settleChanges())
         return;
-    leaveEditor(m_context.state, hooks.refreshTree, hooks.hide);
+    leaveEditor(m_context);
+    Q_EMIT m_context.events.itemEditorClosed();
 }
 
 void ItemEditor::exitMenu()
 {
     if (!settleChanges())
         return;
-    if (hooks.hide)
-        hooks.hide();
+    Q_EMIT m_context.events.itemEditorClosed();
 }
 
 void ItemEditor::deleteItem(int rowIndex)
@@ -327,8 +325,7 @@ void ItemEditor::deleteItem(int rowIndex)
     };
     deleteAfterConfirmation(m_context, itemsTable, find,
         {QStringLiteral("Item Does not Exist!"), QStringLiteral("Item Deleted!"),
-            QStringLiteral("The item could not be deleted!\n")},
-        hooks.refreshTree);
+            QStringLiteral("The item could not be deleted!\n")});
 }
 
 std::optional<ItemField> ItemEditor::takeFocusRequest()

@@ -41,18 +41,8 @@ inline constexpr int userFieldCount = 5;
 class ItemEditor
 {
 public:
-    struct Hooks
-    {
-        std::function<void()> show; // run the dialog modally; returns when it is hidden
-        std::function<void()> hide;
-        std::function<void()> refreshTree; // unfiltered
-        std::function<void()> fillParentLists;
-        std::function<void(const QString& itemNumber, const QString& categoryName)> viewPage;
-    };
-
     ItemEditor(SessionContext context, const CatalogTree& tree, ImageChooser& images);
 
-    Hooks hooks;
     // The time stamp UPDATE stores; tests set their own clock.
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
 

@@ -170,21 +170,21 @@ std::optional<QUrl> PagePreview::writeScratchPage(const QString& styleSheet, Tok
 
 void PagePreview::showIfWritten(const std::optional<QUrl>& page)
 {
-    if (!page || !show)
+    if (!page)
         return;
-    show(*page);
+    Q_EMIT m_context.events.pageReadyToPreview(*page);
     // The window is modal: once it is closed nobody looks at the scratch page, and it must not lie in the site folder.
     QFile::remove(page->toLocalFile());
 }
 
-void PagePreview::previewCategory(std::optional<qint64> record, EditorMode mode)
+void PagePreview::previewCategory(std::optional<qint64> storedRecord)
 {
     AppState& state = m_context.state;
     Interaction& ui = m_context.ui;
     std::optional<Record> row;
-    if (record && mode == EditorMode::Existing && state.catalogDb) {
+    if (storedRecord && state.catalogDb) {
         try {
-            row = rowById(*state.catalogDb, QStringLiteral("Categories"), *record);
+            row = rowById(*state.catalogDb, QStringLiteral("Categories"), *storedRecord);
         } catch (const DatabaseError&) { }
     }
     if (!row) {

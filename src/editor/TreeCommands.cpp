@@ -6,6 +6,7 @@
 #include "session/AppState.h"
 #include "session/CatalogGuard.h"
 #include "session/Interaction.h"
+#include "session/SessionEvents.h"
 #include "session/SettingsPage.h"
 
 namespace {
@@ -137,8 +138,7 @@ void TreeCommands::openSelectedRow()
     if (row < 0) {
         m_context.ui.info(selectRowMessage);
     } else if (m_tree.isHomeRow(row)) {
-        if (hooks.openHomePage)
-            hooks.openHomePage();
+        Q_EMIT m_context.events.homePageEditorWanted();
     } else if (m_tree.isLeaf(row)) {
         m_items.openExisting(row);
     } else {
@@ -168,14 +168,14 @@ void TreeCommands::toolbarDelete()
 
 void TreeCommands::refreshTree()
 {
-    if (catalogGuard(m_context.state, m_context.ui, NoCatalog::selectFirst) && hooks.refreshTree)
-        hooks.refreshTree(false);
+    if (catalogGuard(m_context.state, m_context.ui, NoCatalog::selectFirst))
+        Q_EMIT m_context.events.treeNeedsRebuild(false);
 }
 
 void TreeCommands::refreshTreeWithCriteria()
 {
-    if (catalogGuard(m_context.state, m_context.ui, NoCatalog::selectFirst) && hooks.openTreeRefresh)
-        hooks.openTreeRefresh();
+    if (catalogGuard(m_context.state, m_context.ui, NoCatalog::selectFirst))
+        Q_EMIT m_context.events.treeRefreshWanted();
 }
 
 bool TreeCommands::keyPressed(TreeKey key)

@@ -17,16 +17,7 @@ enum class TreeKey { Insert, Delete, Other };
 class TreeCommands
 {
 public:
-    struct Hooks
-    {
-        std::function<void(bool filtered)> refreshTree;
-        std::function<void()> openHomePage; // the home page editor
-        std::function<void()> openTreeRefresh; // the "Tree Refresh" dialog
-    };
-
     TreeCommands(SessionContext context, CatalogTree& tree, CategoryEditor& categories, ItemEditor& items);
-
-    Hooks hooks;
 
     void addCategory();
     void addItem();

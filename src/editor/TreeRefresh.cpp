@@ -3,6 +3,7 @@
 #include "editor/CatalogTree.h"
 #include "editor/TreeFilter.h"
 #include "session/Interaction.h"
+#include "session/SessionEvents.h"
 
 TreeRefresh::TreeRefresh(SessionContext context, CatalogTree& tree, TreeFilter& filter)
     : m_context(std::move(context))
@@ -34,19 +35,16 @@ void TreeRefresh::refresh()
     m_filter.op = treeRefreshOperators[std::size_t(*m_op)];
     m_filter.criterion = m_criterion;
     m_filter.noImage = m_field == noImageFieldOption;
-    if (hooks.refreshTree)
-        hooks.refreshTree(true);
+    Q_EMIT m_context.events.treeNeedsRebuild(true);
     for (int row = 0; row < m_tree.rowCount(); ++row) {
         if (m_tree.hasChildren(row))
             m_tree.setExpanded(row, true);
     }
-    if (hooks.hide)
-        hooks.hide();
+    Q_EMIT m_context.events.treeRefreshClosed();
 }
 
 void TreeRefresh::cancel()
 {
     m_filter.fieldName.clear();
-    if (hooks.hide)
-        hooks.hide();
+    Q_EMIT m_context.events.treeRefreshClosed();
 }

@@ -47,15 +47,7 @@ inline const std::array<QString, 5> treeRefreshOperators {QStringLiteral("EQUALS
 class TreeRefresh
 {
 public:
-    struct Hooks
-    {
-        std::function<void(bool filtered)> refreshTree;
-        std::function<void()> hide;
-    };
-
     TreeRefresh(SessionContext context, CatalogTree& tree, TreeFilter& filter);
-
-    Hooks hooks;
 
     int fieldOption() const { return m_field; }
     void setFieldOption(int option);

@@ -37,6 +37,11 @@ public:
     }
     std::optional<QString> chooseFolder(const QString& startDir) override { return m_target->chooseFolder(startDir); }
     void openInBrowser(const QString& address) override { m_target->openInBrowser(address); }
+    bool confirmReport(const QString& title, const QString& heading, const QString& text, const QString& goAhead,
+        bool allowed) override
+    {
+        return m_target->confirmReport(title, heading, text, goAhead, allowed);
+    }
 
 private:
     Interaction* m_target;

@@ -143,8 +143,7 @@ TEST(WindowPageSwitch, TheSessionsPageRequestsSwitchTheTabs)
         state.showSettingsPage(ItemsCatsPage);
         EXPECT_EQ(window.settingsTabs()->currentIndex(), ItemsCatsPage);
     }
-    EXPECT_FALSE(state.hooks.showSettingsPage);
-    state.showSettingsPage(PathsPage); // no window: nothing to switch
+    state.showSettingsPage(PathsPage); // the window is gone: no one to switch, and nothing left pointing at it
 }
 
 TEST(QtFileFilter, TurnsDescriptionPatternPairsIntoDialogFilters)

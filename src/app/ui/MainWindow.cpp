@@ -76,13 +76,12 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
 
     recordTabWidthRatio();
     m_layoutReady = true;
-    m_state.hooks.showSettingsPage = [this](int page) { showSettingsPage(page); };
+    connect(&m_state.events, &SessionEvents::settingsPageRequested, this, &MainWindow::showSettingsPage);
+    connect(&m_state.events, &SessionEvents::schemeListChanged, this, &MainWindow::setSchemeList);
+    connect(&m_state.events, &SessionEvents::shipClassesListed, this, &MainWindow::setShipClassList);
 }
 
-MainWindow::~MainWindow()
-{
-    m_state.hooks.showSettingsPage = nullptr;
-}
+MainWindow::~MainWindow() = default;
 
 Interaction& MainWindow::interaction() const
 {
@@ -183,8 +182,8 @@ void MainWindow::runCommand(const QString& id)
     }
     if (m_state.catalogFileName != catalogBefore || m_state.catalogDb.get() != databaseBefore) {
         showCatalogInTitle();
-        if (m_catalogChanged && !m_state.catalogFileName.isEmpty())
-            m_catalogChanged();
+        if (!m_state.catalogFileName.isEmpty())
+            Q_EMIT m_state.events.catalogueChanged();
     }
 }
 

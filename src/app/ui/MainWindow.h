@@ -53,8 +53,6 @@ public:
     // Asked before edits that wait for saving would be lost; false keeps the user where they are.
     void setLeaveCheck(std::function<bool()> check) { m_leaveCheck = std::move(check); }
     bool mayLeave() const { return !m_leaveCheck || m_leaveCheck(); }
-    // Run when a command has put another catalogue in use.
-    void setCatalogChanged(std::function<void()> hook) { m_catalogChanged = std::move(hook); }
     // "VENDRA — <catalog file>", or "VENDRA" with none.
     void showCatalogInTitle();
     // A toolbar button: its checks, then its command.
@@ -118,7 +116,6 @@ private:
     ImageChooser* m_imageChooser = nullptr;
     QHash<QString, std::function<void()>> m_commands;
     std::function<bool()> m_leaveCheck;
-    std::function<void()> m_catalogChanged;
 
     QToolBar* m_toolBar = nullptr;
     QMenu* m_catalogActionsMenu = nullptr;

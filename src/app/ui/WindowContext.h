@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/MainWindow.h"
+#include "session/AppState.h"
 #include "session/ImageChooser.h"
 #include "session/SessionContext.h"
 
@@ -26,7 +27,7 @@ private:
 // The editors' view of the window: the state and the window's user.
 inline SessionContext windowEditorContext(MainWindow& window, AppState& state)
 {
-    return {state, window.interaction()};
+    return {state, window.interaction(), state.events};
 }
 
 // Owns, for the window's lifetime, a piece of logic made from the window's editor context, its picture chooser and

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "session/Interaction.h"
+
 #include <QDialog>
 #include <array>
-#include <functional>
+#include <memory>
 
 struct AppState;
-class Interaction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -53,6 +54,7 @@ private:
     Transmission& m_logic;
     const AppState& m_state;
     Interaction& m_ui;
+    std::unique_ptr<Interaction> m_runUi; // m_ui, with the status texts and progress in this dialog
     std::array<QCheckBox*, groupBoxCount> m_groups {};
     QCheckBox* m_changedOnly;
     QCheckBox* m_specified;
