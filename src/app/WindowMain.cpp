@@ -30,7 +30,7 @@ int main(int argc, char** argv)
     MainWindow window(state);
     window.resize(1000, 680); // room for all nine tabs; the window may still shrink to its minimum
     AssembledWindow assembled = assembleWindow(window, state);
-    if (!startWindow(window, state, assembled))
+    if (!startWindow(window, state))
         return 1;
     return app.exec();
 }

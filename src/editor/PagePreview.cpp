@@ -135,14 +135,14 @@ std::optional<Record> companyProfile(const AppState& state)
 
 } // namespace
 
-PagePreview::PagePreview(EditorContext context)
+PagePreview::PagePreview(SessionContext context)
     : m_context(std::move(context))
 { }
 
 void PagePreview::prepareContext()
 {
     AppState& state = m_context.state;
-    loadGenerationContext(state, m_context.ui());
+    loadGenerationContext(state, m_context.ui);
     const std::optional<Record> profile = companyProfile(state);
     if (!profile)
         return;
@@ -157,7 +157,7 @@ std::optional<QUrl> PagePreview::writeScratchPage(const QString& styleSheet, Tok
     StyleSheetCache sheets;
     const CompiledStyleSheet* sheet = sheets.get(styleSheet);
     if (!sheet) {
-        m_context.ui().info(styleSheetNotFound);
+        m_context.ui.info(styleSheetNotFound);
         return std::nullopt;
     }
     QByteArray page;
@@ -170,21 +170,21 @@ std::optional<QUrl> PagePreview::writeScratchPage(const QString& styleSheet, Tok
 
 void PagePreview::showIfWritten(const std::optional<QUrl>& page)
 {
-    if (!page || !show)
+    if (!page)
         return;
-    show(*page);
+    Q_EMIT m_context.events.pageReadyToPreview(*page);
     // The window is modal: once it is closed nobody looks at the scratch page, and it must not lie in the site folder.
     QFile::remove(page->toLocalFile());
 }
 
-void PagePreview::previewCategory(std::optional<qint64> record, EditorMode mode)
+void PagePreview::previewCategory(std::optional<qint64> storedRecord)
 {
     AppState& state = m_context.state;
-    Interaction& ui = m_context.ui();
+    Interaction& ui = m_context.ui;
     std::optional<Record> row;
-    if (record && mode == EditorMode::Existing && state.catalogDb) {
+    if (storedRecord && state.catalogDb) {
         try {
-            row = rowById(*state.catalogDb, QStringLiteral("Categories"), *record);
+            row = rowById(*state.catalogDb, QStringLiteral("Categories"), *storedRecord);
         } catch (const DatabaseError&) { }
     }
     if (!row) {
@@ -211,7 +211,7 @@ void PagePreview::previewCategory(std::optional<qint64> record, EditorMode mode)
 void PagePreview::previewItem(const QString& itemNumber, const QString& categoryName)
 {
     AppState& state = m_context.state;
-    Interaction& ui = m_context.ui();
+    Interaction& ui = m_context.ui;
     const std::optional<Record> item
         = seekRow(state, QStringLiteral("Items"), QStringLiteral("item number"), itemNumber);
     if (!item) {
@@ -252,7 +252,7 @@ void PagePreview::previewItem(const QString& itemNumber, const QString& category
 void PagePreview::previewHome()
 {
     AppState& state = m_context.state;
-    Interaction& ui = m_context.ui();
+    Interaction& ui = m_context.ui;
     const std::optional<Record> profile = companyProfile(state);
     if (!profile || profile->text(QStringLiteral("marquee")).isEmpty()) {
         ui.info(QStringLiteral("No Text has been entered into the DESCRIPTION field!"));

@@ -2,10 +2,10 @@
 
 #include "generator/GenerationContext.h"
 #include "generator/PageMap.h"
+#include "session/SessionEvents.h"
 #include "store/Database.h"
 
 #include <QString>
-#include <functional>
 #include <memory>
 
 // The eight boxes of the "Paths" page: the catalogue's current paths for the rest of the program.
@@ -19,12 +19,6 @@ struct CatalogPaths
     QString ftpDir;
     QString localHtmlPath;
     QString localImagePath;
-};
-
-// What the logic may ask of the window around it. Each hook may be left empty: the command line has no window.
-struct SessionHooks
-{
-    std::function<void(int page)> showSettingsPage; // switch the settings tabs to a SettingsPage
 };
 
 // The state every command shares; one instance lives for the whole run and is passed by reference.
@@ -46,11 +40,9 @@ struct AppState
     GenerationContext generation;
     PageMap pageMap; // of the last generation run
 
-    SessionHooks hooks;
+    // Telling what happened changes no state, so logic that only reads the state may tell it too.
+    mutable SessionEvents events;
 
-    void showSettingsPage(int page) const
-    {
-        if (hooks.showSettingsPage)
-            hooks.showSettingsPage(page);
-    }
+    // Asks the window to switch its settings tabs to a SettingsPage.
+    void showSettingsPage(int page) const { Q_EMIT events.settingsPageRequested(page); }
 };

@@ -349,7 +349,8 @@ TEST_F(MainWindowTest, CommandsThatReplaceTheCatalogueWaitForTheLeaveCheck)
 
     // A command that put another catalogue in use renames the window and reports it.
     int changed = 0;
-    window->setCatalogChanged([&] { ++changed; });
+    QObject listener; // goes before changed
+    QObject::connect(&state.events, &SessionEvents::catalogueChanged, &listener, [&] { ++changed; });
     window->setCommand(CommandId::openCatalog, [this] { state.catalogFileName = QStringLiteral("/shops/ct_new.mdb"); });
     window->runCommand(CommandId::openCatalog);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("VENDRA \u2014 ct_new.mdb"));

@@ -20,9 +20,6 @@ allowed=(
     # Pending: each goes when the code it names has moved; the check below fails once one is unused.
     "session/AppState.h generator"        # pending: the generation's context and page map leave the shared state
     "images/ThumbnailRun.cpp generator"   # pending: the thumbnail run stops reading the generation's context
-    "editor design/ColorChooser.h"        # pending: the colour chooser moves to session/
-    "tools design/ColorChooser.h"         # pending: the colour chooser moves to session/
-    "settings images/ImageChooser.h"      # pending: the image chooser moves to session/
 )
 
 # Prints "wrong FILE:LINE: FROM -> INCLUDE" for every include that breaks the ranks and "used ENTRY" for every

@@ -13,16 +13,18 @@ class HomePageEditorTest : public EditorTest
 {
 protected:
     HomePageEditorTest()
-        : homePage(EditorContext {state, [this]() -> Interaction& { return ui; }}, images, colors)
+        : homePage(SessionContext {state, ui, state.events}, images, colors)
     {
-        homePage.hooks.show = [this] {
+        SessionEvents* events = &state.events;
+        QObject::connect(events, &SessionEvents::homePageEditorOpened, [this] {
             ui.log << QStringLiteral("show: home");
             if (onHomeShown)
                 onHomeShown();
-        };
-        homePage.hooks.hide = [this] { ui.log << QStringLiteral("hide: home"); };
-        homePage.hooks.viewPage = [this] { editor->preview().previewHome(); };
-        homePage.hooks.refillSchemeList = [this] { ui.log << QStringLiteral("refill schemes"); };
+        });
+        QObject::connect(
+            events, &SessionEvents::homePageEditorClosed, [this] { ui.log << QStringLiteral("hide: home"); });
+        QObject::connect(
+            events, &SessionEvents::schemeListChanged, [this] { ui.log << QStringLiteral("refill schemes"); });
         addRow(*state.configDb, QStringLiteral("schemes"),
             {{QStringLiteral("scheme name"), QStringLiteral("Test")},
                 {QStringLiteral("category style sheet"), sheet("cat.sty", "category sheet |description|")}});

@@ -28,7 +28,7 @@ protected:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         state.programDir = home.path();
         ScriptedInteraction startUi;
-        ASSERT_TRUE(startUp(state, startUi, {}));
+        ASSERT_TRUE(startUp(state, startUi));
         ASSERT_TRUE(state.catalogDb);
         const Record profile = rowsInStoredOrder(*state.catalogDb, QStringLiteral("company profile")).first();
         state.paths.localHtmlPath = profile.text(QStringLiteral("Local HTML path"));

@@ -96,10 +96,10 @@ int runTransmitCommand(const CommandLine& cl, AppState& state, CliInteraction& u
 
     Transmission transmission;
     transmission.choices = choices;
-    transmission.hooks.replyLogged = [&ui](const QStringList& lines, bool) {
+    QObject::connect(&state.events, &SessionEvents::repliesLogged, [&ui](const QStringList& lines) {
         for (const QString& reply : lines)
             ui.line(QStringLiteral("reply: ") + reply);
-    };
+    });
     const TransmissionOutcome outcome = transmission.logon(state, ui);
     ui.promptAnswers.clear();
     return outcome == TransmissionOutcome::Completed || outcome == TransmissionOutcome::OrdersFetched ? 0 : 1;

@@ -22,10 +22,10 @@ namespace {
 const QSize previewSize(160, 160);
 }
 
-ThumbnailDialog::ThumbnailDialog(AppState& state, std::function<Interaction&()> ui, QWidget* parent)
+ThumbnailDialog::ThumbnailDialog(AppState& state, Interaction& ui, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_state(state)
-    , m_ui(std::move(ui))
+    , m_ui(ui)
 {
     setObjectName(QStringLiteral("thumbnailDialog"));
     setWindowTitle(QStringLiteral("Thumb Nail Creation"));
@@ -85,7 +85,7 @@ ThumbnailRunSummary ThumbnailDialog::runModal()
     show();
     raise();
     repaint();
-    Interaction& ui = m_ui();
+    Interaction& ui = m_ui;
     ui.pumpEvents();
     const ThumbnailRunSummary summary = m_run.run(m_state, ui);
     hide();
