@@ -1,6 +1,6 @@
 #include "images/ThumbsCommand.h"
 
-#include "images/ThumbnailRun.h"
+#include "generator/SchemeThumbnails.h"
 #include "session/CliInteraction.h"
 #include "session/CommandCatalog.h"
 #include "session/CommandRequest.h"
@@ -10,5 +10,6 @@ int runThumbsCommand(const CommandLine& cl, AppState& state, CliInteraction& ui)
     if (const int refused = openCommandCatalog(cl.catalog, state, ui))
         return refused;
     // A thumbnail that could not be written (a full disk, a read-only file) makes the run a failure.
-    return ThumbnailRun().run(state, ui).failed > 0 ? 1 : 0;
+    ThumbnailRun run;
+    return runSchemeThumbnails(run, state, ui).failed > 0 ? 1 : 0;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "generator/GenerationContext.h"
-#include "generator/PageMap.h"
 #include "store/Database.h"
 
 #include <QString>
@@ -9,6 +7,8 @@
 #include <memory>
 
 // The eight boxes of the "Paths" page: the catalogue's current paths for the rest of the program.
+struct GenerationCarryOver;
+
 struct CatalogPaths
 {
     QString wwwHtmlPath; // WWW HTML path
@@ -37,14 +37,14 @@ struct AppState
     bool catalogReady = false;
     bool treeChanged = false;
     int autoRefresh = 0;
-    bool generationRunning = false;
     QString catalogSchemeName;
     QString startFile;
     QString newCatalogName;
 
     CatalogPaths paths;
-    GenerationContext generation;
-    PageMap pageMap; // of the last generation run
+    // What the last generation run left for the next one and for the page preview; only generator/ knows its
+    // members (generationCarryOver()).
+    std::shared_ptr<GenerationCarryOver> lastGeneration;
 
     SessionHooks hooks;
 
