@@ -201,8 +201,7 @@ int main(int argc, char** argv)
         ok = saveDialog(orders, out, QStringLiteral("orders")) && ok;
 
     // The "Site Check" list after a local run before any thumbnails were made: every list page misses its pictures.
-    GenerationChoices local;
-    generateCatalog(state, quiet, local, {});
+    GenerationRun(state, quiet).generate(GenerationChoices());
     assembled.siteCheck.afterRun(false);
     if (auto* list = window.findChild<SiteCheckWindow*>()) {
         settle();

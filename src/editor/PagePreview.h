@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <optional>
 
+struct GenerationContext;
 class TokenSource;
 
 inline const QString scratchPageName = QStringLiteral("temp.htm");
@@ -29,7 +30,8 @@ public:
     void previewHome();
 
 private:
-    void prepareContext();
+    // The carried generation context, reloaded and aimed at local access.
+    const GenerationContext& prepareContext();
     // Expands the style sheet into the scratch page; its address, or nothing after a sheet that cannot be opened
     // (the user is told) or a page that cannot be written.
     std::optional<QUrl> writeScratchPage(const QString& styleSheet, TokenSource& tokens);

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "generator/GenerationContext.h"
-#include "generator/PageMap.h"
 #include "session/SessionEvents.h"
 #include "store/Database.h"
 
 #include <QString>
 #include <memory>
 
+struct GenerationCarryOver;
+
 // The eight boxes of the "Paths" page: the catalogue's current paths for the rest of the program.
+
 struct CatalogPaths
 {
     QString wwwHtmlPath; // WWW HTML path
@@ -31,14 +32,14 @@ struct AppState
     bool catalogReady = false;
     bool treeChanged = false;
     int autoRefresh = 0;
-    bool generationRunning = false;
     QString catalogSchemeName;
     QString startFile;
     QString newCatalogName;
 
     CatalogPaths paths;
-    GenerationContext generation;
-    PageMap pageMap; // of the last generation run
+    // What the last generation run left for the next one and for the page preview; only generator/ knows its
+    // members (generationCarryOver()).
+    std::shared_ptr<GenerationCarryOver> lastGeneration;
 
     // Telling what happened changes no state, so logic that only reads the state may tell it too.
     mutable SessionEvents events;

@@ -18,8 +18,8 @@ allowed=(
     "settings generator/CartDataFiles.h" # a changed shipping table rewrites the cart's data files
     "tools editor"                   # an import adds and changes items and categories through the editors
     # Pending: each goes when the code it names has moved; the check below fails once one is unused.
-    "session/AppState.h generator"        # pending: the generation's context and page map leave the shared state
-    "images/ThumbnailRun.cpp generator"   # pending: the thumbnail run stops reading the generation's context
+    "generator images/ThumbnailRun.h"    # generating with thumbnails runs the thumbnail run first
+    "session/SchemeChoice.cpp generator/GenerationCarryOver.h" # pending: the chosen scheme still lands in the next run's context
 )
 
 # Prints "wrong FILE:LINE: FROM -> INCLUDE" for every include that breaks the ranks and "used ENTRY" for every

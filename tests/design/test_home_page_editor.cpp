@@ -1,5 +1,6 @@
 #include "design/HomePageEditor.h"
 #include "editor/EditorFixture.h"
+#include "generator/GenerationCarryOver.h"
 #include "support/TestFiles.h"
 #include "text/FileAddress.h"
 
@@ -234,8 +235,8 @@ TEST_F(HomePageEditorTest, PreviewTokensDifferFromTheGeneratedHomeBodyPage)
         {QStringLiteral("title"), QStringLiteral("Site")}, {QStringLiteral("page image"), QStringLiteral("p.jpg")},
         {QStringLiteral("home page bkg color"), QStringLiteral("#332211")},
         {QStringLiteral("home page frg color"), QStringLiteral("#000001")}});
-    state.pageMap.setCategories({{QStringLiteral("Tools"), QStringLiteral("sub4.htm"), QStringLiteral("NONE"),
-        QStringLiteral("subp4.htm"), QStringLiteral("subi4.htm")}});
+    generationCarryOver(state).pageMap.setCategories({{QStringLiteral("Tools"), QStringLiteral("sub4.htm"),
+        QStringLiteral("NONE"), QStringLiteral("subp4.htm"), QStringLiteral("subi4.htm")}});
     homePage.open();
     homePage.viewPage();
     const QByteArray images = localFileAddress(state.paths.localImagePath).toUtf8();

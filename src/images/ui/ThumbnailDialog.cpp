@@ -1,5 +1,6 @@
 #include "images/ui/ThumbnailDialog.h"
 
+#include "generator/SchemeThumbnails.h"
 #include "session/Interaction.h"
 #include "widgets/PictureBox.h"
 
@@ -87,7 +88,7 @@ ThumbnailRunSummary ThumbnailDialog::runModal()
     repaint();
     Interaction& ui = m_ui;
     ui.pumpEvents();
-    const ThumbnailRunSummary summary = m_run.run(m_state, ui);
+    const ThumbnailRunSummary summary = runSchemeThumbnails(m_run, m_state, ui);
     hide();
     return summary;
 }
