@@ -1,12 +1,12 @@
 // Times the catalogue tree's rebuild on a catalogue: the model alone, and with the tree view on the offscreen
 // platform (rebuild, the view's reset and one paint), beside a plain read of the columns the tree shows from
 // both tables, one query each. Prints the medians and their ratios.
-#include "design/ColorChooser.h"
 #include "editor/CatalogEditor.h"
 #include "editor/TreeRebuild.h"
 #include "editor/ui/CatalogTreeView.h"
-#include "images/ImageChooser.h"
 #include "session/AppState.h"
+#include "session/ColorChooser.h"
+#include "session/ImageChooser.h"
 #include "session/Interaction.h"
 #include "store/Database.h"
 
@@ -100,7 +100,7 @@ int main(int argc, char** argv)
     SilentInteraction ui;
     KeepingChoosers choosers;
     CatalogTree modelOnly;
-    CatalogEditor editor(EditorContext {state, [&]() -> Interaction& { return ui; }}, choosers, choosers);
+    CatalogEditor editor(SessionContext {state, ui, state.events}, choosers, choosers);
     CatalogTree& shown = editor.tree();
     TreeFilter filter;
     filter.fieldName = QStringLiteral("item name");

@@ -101,12 +101,14 @@ bool saveDialog(QDialog* dialog, const QString& out, const QString& name)
 }
 
 // Shows an editor dialog without its modal loop, so that it can be photographed and hidden again.
-template <typename Dialog> void openWithoutWaiting(Dialog* dialog, std::function<void()>& showHook)
+template <typename Dialog>
+void openWithoutWaiting(Dialog* dialog, SessionEvents& events, void (SessionEvents::*opened)())
 {
-    showHook = [dialog] {
+    QObject::disconnect(&events, opened, dialog, nullptr);
+    QObject::connect(&events, opened, dialog, [dialog] {
         dialog->showState();
         dialog->show();
-    };
+    });
 }
 
 } // namespace
@@ -138,7 +140,7 @@ int main(int argc, char** argv)
     window.resize(largeWindow);
     AssembledWindow assembled = assembleWindow(window, state);
     window.imageChooser();
-    if (!startWindow(window, state, assembled) || state.catalogFileName.isEmpty()) {
+    if (!startWindow(window, state) || state.catalogFileName.isEmpty()) {
         std::fprintf(stderr, "the first start did not install the demo catalogue\n");
         return 1;
     }
@@ -168,8 +170,8 @@ int main(int argc, char** argv)
 
     auto* categoryDialog = window.findChild<CategoryDialog*>();
     auto* itemDialog = window.findChild<ItemDialog*>();
-    openWithoutWaiting(categoryDialog, editor.categoryEditor().hooks.show);
-    openWithoutWaiting(itemDialog, editor.itemEditor().hooks.show);
+    openWithoutWaiting(categoryDialog, state.events, &SessionEvents::categoryEditorOpened);
+    openWithoutWaiting(itemDialog, state.events, &SessionEvents::itemEditorOpened);
 
     editor.commands().openSelectedRow();
     ok = saveDialog(categoryDialog, out, QStringLiteral("category-info")) && ok;
@@ -199,8 +201,7 @@ int main(int argc, char** argv)
         ok = saveDialog(orders, out, QStringLiteral("orders")) && ok;
 
     // The "Site Check" list after a local run before any thumbnails were made: every list page misses its pictures.
-    GenerationChoices local;
-    generateCatalog(state, quiet, local, {});
+    GenerationRun(state, quiet).generate(GenerationChoices());
     assembled.siteCheck.afterRun(false);
     if (auto* list = window.findChild<SiteCheckWindow*>()) {
         settle();
@@ -220,7 +221,11 @@ int main(int argc, char** argv)
     ImportOptions dryRun;
     dryRun.dryRun = true;
     dryRun.replace = true;
-    new ImportReportDialog(importItems(state, quiet, sample, dryRun), &window);
+    const ImportReport report = importItems(state, quiet, sample, dryRun);
+    new ImportReportDialog(QStringLiteral("Import Items"),
+        report.ok() ? QStringLiteral("Nothing has been changed yet. Import these rows?")
+                    : QStringLiteral("Some rows are refused; nothing can be imported until the file is corrected."),
+        report.text(), QStringLiteral("Import"), report.ok(), &window);
 
     // Every other dialog the window made, as it first shows. The page preview needs a web engine: left out.
     AboutBox about(&window);

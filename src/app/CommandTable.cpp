@@ -1,5 +1,7 @@
 #include "app/CommandTable.h"
 
+#include <QHash>
+
 namespace {
 
 MenuEntry command(const QString& caption, const QString& id, const QString& shortcut = {})
@@ -126,4 +128,13 @@ const std::vector<Menu>& menuBarMenus()
 {
     static const std::vector<Menu> menus = makeMenus();
     return menus;
+}
+
+CommandTraits commandTraits(const QString& id)
+{
+    static const QHash<QString, CommandTraits> traits {
+        {CommandId::newCatalog, {.replacesCatalog = true}},
+        {CommandId::openCatalog, {.replacesCatalog = true}},
+    };
+    return traits.value(id);
 }

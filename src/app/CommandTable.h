@@ -38,6 +38,15 @@ inline const QString helpContents = QStringLiteral("helpContents");
 inline const QString about = QStringLiteral("about");
 } // namespace CommandId
 
+// What the window does around a command before its handler runs, whoever carries the command out.
+struct CommandTraits
+{
+    bool replacesCatalog = false; // puts another catalogue in use, so the leave check (unsaved edits) comes first
+};
+
+// The traits of the command named id; none for an id the table does not know.
+CommandTraits commandTraits(const QString& id);
+
 // A toolbar button; a separator has an empty key and nothing else.
 struct ToolbarButton
 {

@@ -1,6 +1,6 @@
 // The window's executable; vendra starts it with its own arguments when no command is given.
-#include "app/CommandLine.h"
 #include "app/ProgramStart.h"
+#include "app/commands/CommandLine.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/WindowAssembly.h"
 #include "session/AppState.h"
@@ -30,7 +30,7 @@ int main(int argc, char** argv)
     MainWindow window(state);
     window.resize(1000, 680); // room for all nine tabs; the window may still shrink to its minimum
     AssembledWindow assembled = assembleWindow(window, state);
-    if (!startWindow(window, state, assembled))
+    if (!startWindow(window, state))
         return 1;
     return app.exec();
 }

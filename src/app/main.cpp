@@ -1,14 +1,14 @@
-#include "app/CommandLine.h"
 #include "app/ProgramStart.h"
-#include "generator/GenerateCommand.h"
-#include "images/ThumbsCommand.h"
+#include "app/commands/CheckCommand.h"
+#include "app/commands/CommandLine.h"
+#include "app/commands/GenerateCommand.h"
+#include "app/commands/ItemsCommands.h"
+#include "app/commands/RepairCommand.h"
+#include "app/commands/ThumbsCommand.h"
+#include "app/commands/TransmitCheckCommand.h"
+#include "app/commands/TransmitCommand.h"
 #include "session/AppState.h"
 #include "session/CliInteraction.h"
-#include "session/RepairCommand.h"
-#include "tools/CheckCommand.h"
-#include "tools/ItemsCommands.h"
-#include "tools/TransmitCheck.h"
-#include "transmit/TransmitCommand.h"
 
 #include <QGuiApplication>
 #include <cerrno>

@@ -1,8 +1,8 @@
 #include "design/ColorSelector.h"
 
-#include "images/ImageChooser.h"
 #include "images/PreviewImage.h"
 #include "session/AppState.h"
+#include "session/ImageChooser.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design/ColorChooser.h"
+#include "session/ColorChooser.h"
 
 #include <QColor>
 #include <QImage>

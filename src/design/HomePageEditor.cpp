@@ -1,12 +1,14 @@
 #include "design/HomePageEditor.h"
 
-#include "design/ColorChooser.h"
 #include "editor/EditorBrowse.h"
 #include "editor/EditorSteps.h"
-#include "images/ImageChooser.h"
 #include "images/PreviewImage.h"
 #include "session/AppState.h"
+#include "session/ColorChooser.h"
+#include "session/ImageChooser.h"
 #include "session/Interaction.h"
+#include "session/SchemeChoice.h"
+#include "session/SessionEvents.h"
 #include "settings/CompanyProfile.h"
 #include "settings/SettingsMessages.h"
 #include "settings/UnsavedEdits.h"
@@ -32,7 +34,7 @@ QString stored(const QString& text)
 
 } // namespace
 
-HomePageEditor::HomePageEditor(EditorContext context, ImageChooser& images, ColorChooser& colors)
+HomePageEditor::HomePageEditor(SessionContext context, ImageChooser& images, ColorChooser& colors)
     : m_context(std::move(context))
     , m_images(images)
     , m_colorChooser(colors)
@@ -55,8 +57,7 @@ void HomePageEditor::open()
     }
     showPicture();
     keepAsSaved();
-    if (hooks.show)
-        hooks.show();
+    Q_EMIT m_context.events.homePageEditorOpened();
 }
 
 void HomePageEditor::save()
@@ -67,7 +68,7 @@ void HomePageEditor::save()
     for (int i = 0; i < homeColorCount; ++i)
         values.insert(QLatin1String(colorFields[std::size_t(i)]), stored(m_colors[std::size_t(i)]));
     values.insert(QLatin1String(pageImageField), stored(m_pageImage));
-    Interaction& ui = m_context.ui();
+    Interaction& ui = m_context.ui;
     try {
         saveCompanyProfile(m_context.state, values);
     } catch (const DatabaseError& error) {
@@ -100,8 +101,7 @@ void HomePageEditor::chooseColor(int button)
 
 void HomePageEditor::viewPage()
 {
-    if (hooks.viewPage)
-        hooks.viewPage();
+    Q_EMIT m_context.events.homePreviewWanted();
 }
 
 void HomePageEditor::keepAsSaved()
@@ -120,12 +120,10 @@ void HomePageEditor::exit()
 {
     const UnsavedEdits::Page edits {
         QStringLiteral("HOME PAGE INFO"), [this] { return hasChanges(); }, [this](Interaction&) { save(); }, {}};
-    if (!UnsavedEdits::settle(edits, m_context.ui()))
+    if (!UnsavedEdits::settle(edits, m_context.ui))
         return;
-    if (hooks.hide)
-        hooks.hide();
-    if (hooks.refillSchemeList)
-        hooks.refillSchemeList();
+    Q_EMIT m_context.events.homePageEditorClosed();
+    Q_EMIT m_context.events.schemeListChanged(fillSchemeList(m_context.state)); // a scheme saved meanwhile shows
 }
 
 void HomePageEditor::showPicture()

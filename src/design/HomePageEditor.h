@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/EditorContext.h"
+#include "session/SessionContext.h"
 
 #include <QImage>
 #include <QString>
@@ -53,17 +53,7 @@ inline constexpr std::array<HomeColorButton, homeColorCount> homeColorButtons {{
 class HomePageEditor
 {
 public:
-    struct Hooks
-    {
-        std::function<void()> show; // run the dialog modally; returns when it is hidden
-        std::function<void()> hide;
-        std::function<void()> viewPage; // the stored home body page in the "Preview Page" window
-        std::function<void()> refillSchemeList; // a scheme saved meanwhile shows in the scheme list
-    };
-
-    HomePageEditor(EditorContext context, ImageChooser& images, ColorChooser& colors);
-
-    Hooks hooks;
+    HomePageEditor(SessionContext context, ImageChooser& images, ColorChooser& colors);
 
     // From the tree's home row: every field from the stored row, then the dialog.
     void open();
@@ -89,7 +79,7 @@ private:
     void showPicture();
     void keepAsSaved();
 
-    EditorContext m_context;
+    SessionContext m_context;
     ImageChooser& m_images;
     ColorChooser& m_colorChooser;
     std::array<QString, homeFieldCount> m_texts;

@@ -1,8 +1,8 @@
 #include "design/SchemeEditor.h"
 
-#include "design/ColorChooser.h"
 #include "session/AppState.h"
 #include "session/BusyPointer.h"
+#include "session/ColorChooser.h"
 #include "session/Interaction.h"
 #include "store/Database.h"
 #include "store/Schemes.h"

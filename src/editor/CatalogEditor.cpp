@@ -2,8 +2,9 @@
 
 #include "editor/ParentLists.h"
 #include "editor/TreeRebuild.h"
+#include "session/SessionEvents.h"
 
-CatalogEditor::CatalogEditor(EditorContext context, ImageChooser& images, ColorChooser& colors)
+CatalogEditor::CatalogEditor(SessionContext context, ImageChooser& images, ColorChooser& colors)
     : m_context(context)
     , m_categories(context, m_tree, images, colors)
     , m_items(context, m_tree, images)
@@ -12,21 +13,20 @@ CatalogEditor::CatalogEditor(EditorContext context, ImageChooser& images, ColorC
     , m_search(context, m_tree)
     , m_treeRefresh(context, m_tree, m_filter)
 {
-    m_categories.hooks.refreshTree = [this] { refreshTree(false); };
-    m_categories.hooks.fillParentLists = [this] { fillParentLists(); };
-    m_categories.hooks.viewPage
-        = [this](std::optional<qint64> record, EditorMode mode) { m_preview.previewCategory(record, mode); };
-    m_items.hooks.refreshTree = [this] { refreshTree(false); };
-    m_items.hooks.fillParentLists = [this] { fillParentLists(); };
-    m_items.hooks.viewPage
-        = [this](const QString& number, const QString& category) { m_preview.previewItem(number, category); };
-    m_commands.hooks.refreshTree = [this](bool filtered) { refreshTree(filtered); };
-    m_treeRefresh.hooks.refreshTree = [this](bool filtered) { refreshTree(filtered); };
+    SessionEvents& events = context.events;
+    QObject::connect(
+        &events, &SessionEvents::treeNeedsRebuild, &m_listener, [this](bool filtered) { refreshTree(filtered); });
+    QObject::connect(&events, &SessionEvents::parentListsNeedRefill, &m_listener, [this] { fillParentLists(); });
+    QObject::connect(&events, &SessionEvents::categoryPreviewWanted, &m_listener,
+        [this](std::optional<qint64> record) { m_preview.previewCategory(record); });
+    QObject::connect(&events, &SessionEvents::itemPreviewWanted, &m_listener,
+        [this](const QString& number, const QString& category) { m_preview.previewItem(number, category); });
+    QObject::connect(&events, &SessionEvents::homePreviewWanted, &m_listener, [this] { m_preview.previewHome(); });
 }
 
 void CatalogEditor::refreshTree(bool filtered)
 {
-    ::refreshTree(m_context.state, m_context.ui(), m_tree, filtered ? &m_filter : nullptr);
+    ::refreshTree(m_context.state, m_context.ui, m_tree, filtered ? &m_filter : nullptr);
 }
 
 void CatalogEditor::fillParentLists()

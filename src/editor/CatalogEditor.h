@@ -2,24 +2,26 @@
 
 #include "editor/CatalogTree.h"
 #include "editor/CategoryEditor.h"
-#include "editor/EditorContext.h"
 #include "editor/ItemEditor.h"
 #include "editor/PagePreview.h"
 #include "editor/TreeCommands.h"
 #include "editor/TreeFilter.h"
 #include "editor/TreeRefresh.h"
 #include "editor/TreeSearch.h"
+#include "session/SessionContext.h"
+
+#include <QObject>
 
 class ColorChooser;
 class ImageChooser;
 
 // The catalogue editor's logic for one running program: the tree with its filter, the category and item editors,
-// the previews, the tree commands, search and the "Tree Refresh" choices, wired to one another. It lives as long as the
-// main window; the widgets that show it set the hooks for showing dialogs.
+// the previews, the tree commands, search and the "Tree Refresh" choices. It answers the session's requests to rebuild
+// the tree, refill the parent lists and preview pages; the widgets that show it connect the rest of its signals.
 class CatalogEditor
 {
 public:
-    CatalogEditor(EditorContext context, ImageChooser& images, ColorChooser& colors);
+    CatalogEditor(SessionContext context, ImageChooser& images, ColorChooser& colors);
     CatalogEditor(const CatalogEditor&) = delete;
     CatalogEditor& operator=(const CatalogEditor&) = delete;
 
@@ -38,7 +40,8 @@ public:
     void fillParentLists();
 
 private:
-    EditorContext m_context;
+    QObject m_listener; // its connections end with the editor
+    SessionContext m_context;
     CatalogTree m_tree;
     TreeFilter m_filter;
     CategoryEditor m_categories;

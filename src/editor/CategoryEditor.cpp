@@ -1,12 +1,13 @@
 #include "editor/CategoryEditor.h"
 
-#include "design/ColorChooser.h"
 #include "editor/CatalogTree.h"
 #include "editor/EditorBrowse.h"
 #include "editor/EditorSteps.h"
-#include "images/ImageChooser.h"
 #include "session/AppState.h"
+#include "session/ColorChooser.h"
+#include "session/ImageChooser.h"
 #include "session/Interaction.h"
+#include "session/SessionEvents.h"
 #include "session/SnapshotRule.h"
 #include "settings/UnsavedEdits.h"
 #include "store/OrderFields.h"
@@ -35,7 +36,7 @@ constexpr std::array<const char*, categoryValueCount> valueFields {"background i
 } // namespace
 
 CategoryEditor::CategoryEditor(
-    EditorContext context, const CatalogTree& tree, ImageChooser& images, ColorChooser& colors)
+    SessionContext context, const CatalogTree& tree, ImageChooser& images, ColorChooser& colors)
     : m_context(std::move(context))
     , m_tree(tree)
     , m_images(images)
@@ -84,11 +85,9 @@ void CategoryEditor::show()
 {
     // Fresh lists at every opening: the first run's demo catalogue never had them filled, and a deleted category
     // must not be offered as a parent.
-    if (hooks.fillParentLists)
-        hooks.fillParentLists();
+    Q_EMIT m_context.events.parentListsNeedRefill();
     m_focus = CategoryField::Name;
-    if (hooks.show)
-        hooks.show();
+    Q_EMIT m_context.events.categoryEditorOpened();
 }
 
 void CategoryEditor::openNew(const QString& parentName)
@@ -110,7 +109,7 @@ void CategoryEditor::openExisting(const QString& categoryName)
         return;
     const std::optional<Record> row = seekRow(state, categoriesTable, nameField, categoryName);
     if (!row) {
-        m_context.ui().info(QStringLiteral("Category Cannot be found, may have been Deleted!"));
+        m_context.ui.info(QStringLiteral("Category Cannot be found, may have been Deleted!"));
         return;
     }
     clearAll();
@@ -148,7 +147,7 @@ QString CategoryEditor::orderFieldList() const
 void CategoryEditor::save()
 {
     AppState& state = m_context.state;
-    Interaction& ui = m_context.ui();
+    Interaction& ui = m_context.ui;
     const QString name = text(CategoryField::Name);
     if (name.isEmpty()) {
         ui.info(QStringLiteral("You must Supply a Category Name"));
@@ -202,8 +201,7 @@ void CategoryEditor::save()
 
     m_mode = EditorMode::Existing;
     m_rememberedName = name;
-    if (hooks.fillParentLists)
-        hooks.fillParentLists();
+    Q_EMIT m_context.events.parentListsNeedRefill();
     m_currentRecord = record;
     try {
         if (const std::optional<Record> stored = rowById(db, categoriesTable, record))
@@ -235,7 +233,7 @@ bool CategoryEditor::isDescendantOf(const QString& candidate, const QString& anc
 
 void CategoryEditor::refusePick(const QString& refused, const QString& before, const QString& message)
 {
-    m_context.ui().info(message);
+    m_context.ui.info(message);
     // Back to the parent held before the pick, unless that is the refused one or the category itself.
     const bool keepBefore = !before.isEmpty() && before != refused && before != text(CategoryField::Name);
     setText(CategoryField::Parent, keepBefore ? before : topLevelParent);
@@ -249,7 +247,7 @@ void CategoryEditor::pickParent(const QString& name)
     const bool itself
         = name == text(CategoryField::Name) || (m_mode == EditorMode::Existing && name == m_rememberedName);
     if (itself) {
-        m_context.ui().info(QStringLiteral("Parent cannot be itself!"));
+        m_context.ui.info(QStringLiteral("Parent cannot be itself!"));
         setText(CategoryField::Parent, topLevelParent);
         return;
     }
@@ -310,8 +308,7 @@ void CategoryEditor::browseSoundFile()
 
 void CategoryEditor::viewPage()
 {
-    if (hooks.viewPage)
-        hooks.viewPage(m_currentRecord, m_mode);
+    Q_EMIT m_context.events.categoryPreviewWanted(m_mode == EditorMode::Existing ? m_currentRecord : std::nullopt);
 }
 
 void CategoryEditor::keepAsSaved()
@@ -331,22 +328,22 @@ bool CategoryEditor::settleChanges()
 {
     const UnsavedEdits::Page edits {
         QStringLiteral("CATEGORY INFO"), [this] { return hasChanges(); }, [this](Interaction&) { save(); }, {}};
-    return UnsavedEdits::settle(edits, m_context.ui());
+    return UnsavedEdits::settle(edits, m_context.ui);
 }
 
 void CategoryEditor::exitButton()
 {
     if (!settleChanges())
         return;
-    leaveEditor(m_context.state, hooks.refreshTree, hooks.hide);
+    leaveEditor(m_context);
+    Q_EMIT m_context.events.categoryEditorClosed();
 }
 
 void CategoryEditor::exitMenu()
 {
     if (!settleChanges())
         return;
-    if (hooks.hide)
-        hooks.hide();
+    Q_EMIT m_context.events.categoryEditorClosed();
 }
 
 void CategoryEditor::deleteCategory(const QString& categoryName)
@@ -358,8 +355,7 @@ void CategoryEditor::deleteCategory(const QString& categoryName)
     };
     deleteAfterConfirmation(m_context, categoriesTable, find,
         {QStringLiteral("Category Does not Exist!"), QStringLiteral("Category Deleted!"),
-            QStringLiteral("The category could not be deleted!\n")},
-        hooks.refreshTree);
+            QStringLiteral("The category could not be deleted!\n")});
 }
 
 std::optional<CategoryField> CategoryEditor::takeFocusRequest()

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "editor/EditorContext.h"
+#include "editor/EditorMode.h"
+#include "session/SessionContext.h"
 
 #include <QList>
 #include <QString>
@@ -68,18 +69,7 @@ inline constexpr std::array<CategoryColorButton, 12> categoryColorButtons {{
 class CategoryEditor
 {
 public:
-    struct Hooks
-    {
-        std::function<void()> show; // run the dialog modally; returns when it is hidden
-        std::function<void()> hide;
-        std::function<void()> refreshTree; // unfiltered
-        std::function<void()> fillParentLists;
-        std::function<void(std::optional<qint64> record, EditorMode mode)> viewPage;
-    };
-
-    CategoryEditor(EditorContext context, const CatalogTree& tree, ImageChooser& images, ColorChooser& colors);
-
-    Hooks hooks;
+    CategoryEditor(SessionContext context, const CatalogTree& tree, ImageChooser& images, ColorChooser& colors);
 
     // The order-field box: the distinct order-field names of `fields`, none selected.
     void fillOrderFieldBox();
@@ -133,7 +123,7 @@ private:
     void keepAsSaved();
     bool settleChanges();
 
-    EditorContext m_context;
+    SessionContext m_context;
     const CatalogTree& m_tree;
     ImageChooser& m_images;
     ColorChooser& m_colors;

@@ -1,16 +1,16 @@
 #include "editor/EditorBrowse.h"
 
-#include "editor/EditorContext.h"
-#include "images/StyleImages.h"
 #include "session/AppState.h"
 #include "session/Interaction.h"
+#include "session/SessionContext.h"
+#include "session/StyleImages.h"
 #include "store/FileCopy.h"
 #include "text/TextHelpers.h"
 
-std::optional<QString> browseStyleSheet(const EditorContext& context, const QString& folder)
+std::optional<QString> browseStyleSheet(const SessionContext& context, const QString& folder)
 {
     const AppState& state = context.state;
-    Interaction& ui = context.ui();
+    Interaction& ui = context.ui;
     const std::optional<QString> chosen
         = ui.chooseFile(state.programDir + QStringLiteral("styles") + pathSeparator + folder + pathSeparator,
             QStringLiteral("Style Sheets (*.sty)|*.sty"));
@@ -25,10 +25,10 @@ std::optional<QString> browseStyleSheet(const EditorContext& context, const QStr
     return chosen;
 }
 
-void browseSoundFile(const EditorContext& context, QString& field)
+void browseSoundFile(const SessionContext& context, QString& field)
 {
     const AppState& state = context.state;
-    Interaction& ui = context.ui();
+    Interaction& ui = context.ui;
     const std::optional<QString> chosen = ui.chooseFile(state.programDir, QStringLiteral("All Files (*.*)|*.*"));
     if (!chosen || chosen->isEmpty())
         return;

@@ -1,8 +1,8 @@
 #include "editor/EditorSteps.h"
 
-#include "editor/EditorContext.h"
 #include "session/AppState.h"
 #include "session/Interaction.h"
+#include "session/SessionContext.h"
 #include "session/SnapshotRule.h"
 #include "store/Tables.h"
 
@@ -18,12 +18,11 @@ std::optional<Record> seekRow(
     }
 }
 
-void deleteAfterConfirmation(const EditorContext& context, const QString& table,
-    const std::function<std::optional<qint64>()>& find, const DeleteTexts& texts,
-    const std::function<void()>& refreshTree)
+void deleteAfterConfirmation(const SessionContext& context, const QString& table,
+    const std::function<std::optional<qint64>()>& find, const DeleteTexts& texts)
 {
     AppState& state = context.state;
-    Interaction& ui = context.ui();
+    Interaction& ui = context.ui;
     if (!ui.ask(QStringLiteral("Are You Sure ?")))
         return;
     const std::optional<qint64> record = find();
@@ -41,16 +40,14 @@ void deleteAfterConfirmation(const EditorContext& context, const QString& table,
     }
     state.treeChanged = true;
     ui.info(texts.deleted);
-    if (state.autoRefresh == 1 && refreshTree)
-        refreshTree();
+    if (state.autoRefresh == 1)
+        Q_EMIT context.events.treeNeedsRebuild(false);
 }
 
-void leaveEditor(const AppState& state, const std::function<void()>& refreshTree, const std::function<void()>& hide)
+void leaveEditor(const SessionContext& context)
 {
-    if (state.autoRefresh == 1 && state.treeChanged && refreshTree)
-        refreshTree();
-    if (hide)
-        hide();
+    if (context.state.autoRefresh == 1 && context.state.treeChanged)
+        Q_EMIT context.events.treeNeedsRebuild(false);
 }
 
 bool textDiffers(const QString& typed, const QString& saved)

@@ -8,7 +8,7 @@
 #include <optional>
 
 struct AppState;
-struct EditorContext;
+struct SessionContext;
 
 // The stored row whose key field equals value, as an index seek finds it (without regard to letter case); nothing
 // when there is none, no catalogue, or the engine fails.
@@ -25,12 +25,12 @@ struct DeleteTexts
 
 // "Are You Sure ?"; on Yes the row find() names goes, treeChanged is set, the user is told, and with automatic
 // refresh the tree is rebuilt.
-void deleteAfterConfirmation(const EditorContext& context, const QString& table,
-    const std::function<std::optional<qint64>()>& find, const DeleteTexts& texts,
-    const std::function<void()>& refreshTree);
+void deleteAfterConfirmation(const SessionContext& context, const QString& table,
+    const std::function<std::optional<qint64>()>& find, const DeleteTexts& texts);
 
-// "EXIT" of an editor: the tree is rebuilt when automatic refresh is on and something changed; then hide.
-void leaveEditor(const AppState& state, const std::function<void()>& refreshTree, const std::function<void()>& hide);
+// "EXIT" of an editor: the tree is rebuilt when automatic refresh is on and something changed; the editor then
+// tells its dialog to hide.
+void leaveEditor(const SessionContext& context);
 
 // Whether the texts typed in a dialog differ from those it loaded or last saved; a text box gives a stored line end
 // "\r\n" back as "\n", which is no change.

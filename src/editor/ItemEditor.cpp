@@ -4,10 +4,11 @@
 #include "editor/EditorBrowse.h"
 #include "editor/EditorSteps.h"
 #include "editor/NumberText.h"
-#include "images/ImageChooser.h"
 #include "images/PreviewImage.h"
 #include "session/AppState.h"
+#include "session/ImageChooser.h"
 #include "session/Interaction.h"
+#include "session/SessionEvents.h"
 #include "session/SnapshotRule.h"
 #include "settings/UnsavedEdits.h"
 #include "store/Tables.h"
@@ -64,7 +65,7 @@ QVariant numberToStore(const QString& text, NumberKind kind)
 
 } // namespace
 
-ItemEditor::ItemEditor(EditorContext context, const CatalogTree& tree, ImageChooser& images)
+ItemEditor::ItemEditor(SessionContext context, const CatalogTree& tree, ImageChooser& images)
     : m_context(std::move(context))
     , m_tree(tree)
     , m_images(images)
@@ -84,11 +85,9 @@ void ItemEditor::clearAll()
 
 void ItemEditor::show()
 {
-    if (hooks.fillParentLists)
-        hooks.fillParentLists(); // fresh at every opening, as for the category editor
+    Q_EMIT m_context.events.parentListsNeedRefill(); // fresh at every opening, as for the category editor
     m_focus = ItemField::Number;
-    if (hooks.show)
-        hooks.show();
+    Q_EMIT m_context.events.itemEditorOpened();
 }
 
 void ItemEditor::openNew(const QString& categoryName)
@@ -108,7 +107,7 @@ void ItemEditor::openExisting(int rowIndex)
     m_mode = EditorMode::Existing;
     const std::optional<Record> row = storedItem(state, m_tree.rowItemNumber(rowIndex));
     if (!row) {
-        m_context.ui().info(QStringLiteral("Item Cannot be found, may have been Deleted!"));
+        m_context.ui.info(QStringLiteral("Item Cannot be found, may have been Deleted!"));
         return;
     }
     m_editedRecord = row->rowid;
@@ -131,7 +130,7 @@ void ItemEditor::openExisting(int rowIndex)
 void ItemEditor::update()
 {
     AppState& state = m_context.state;
-    Interaction& ui = m_context.ui();
+    Interaction& ui = m_context.ui;
     const struct
     {
         ItemField field;
@@ -226,7 +225,7 @@ bool ItemEditor::checkNumber(ItemField field)
     const QString& typed = text(field);
     if (!kind || typed.trimmed().isEmpty() || typedNumber(typed, *kind))
         return true;
-    m_context.ui().info(mustBeNumeric);
+    m_context.ui.info(mustBeNumeric);
     m_focus = field;
     return false;
 }
@@ -241,7 +240,7 @@ bool ItemEditor::checkShipClass()
         refusal = "Must supply a ship class between 1 and 10!";
     if (!refusal)
         return true;
-    m_context.ui().info(QLatin1String(refusal));
+    m_context.ui.info(QLatin1String(refusal));
     m_focus = ItemField::ShipClass;
     return false;
 }
@@ -269,7 +268,7 @@ bool ItemEditor::settleChanges()
 {
     const UnsavedEdits::Page edits {
         QStringLiteral("ITEM INFO"), [this] { return hasChanges(); }, [this](Interaction&) { update(); }, {}};
-    return UnsavedEdits::settle(edits, m_context.ui());
+    return UnsavedEdits::settle(edits, m_context.ui);
 }
 
 void ItemEditor::showPicture()
@@ -299,23 +298,22 @@ void ItemEditor::browseSoundFile()
 
 void ItemEditor::viewPage()
 {
-    if (hooks.viewPage)
-        hooks.viewPage(text(ItemField::Number), text(ItemField::Category));
+    Q_EMIT m_context.events.itemPreviewWanted(text(ItemField::Number), text(ItemField::Category));
 }
 
 void ItemEditor::exitButton()
 {
     if (!settleChanges())
         return;
-    leaveEditor(m_context.state, hooks.refreshTree, hooks.hide);
+    leaveEditor(m_context);
+    Q_EMIT m_context.events.itemEditorClosed();
 }
 
 void ItemEditor::exitMenu()
 {
     if (!settleChanges())
         return;
-    if (hooks.hide)
-        hooks.hide();
+    Q_EMIT m_context.events.itemEditorClosed();
 }
 
 void ItemEditor::deleteItem(int rowIndex)
@@ -327,8 +325,7 @@ void ItemEditor::deleteItem(int rowIndex)
     };
     deleteAfterConfirmation(m_context, itemsTable, find,
         {QStringLiteral("Item Does not Exist!"), QStringLiteral("Item Deleted!"),
-            QStringLiteral("The item could not be deleted!\n")},
-        hooks.refreshTree);
+            QStringLiteral("The item could not be deleted!\n")});
 }
 
 std::optional<ItemField> ItemEditor::takeFocusRequest()

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "editor/EditorContext.h"
+#include "editor/EditorMode.h"
+#include "session/SessionContext.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -40,18 +41,8 @@ inline constexpr int userFieldCount = 5;
 class ItemEditor
 {
 public:
-    struct Hooks
-    {
-        std::function<void()> show; // run the dialog modally; returns when it is hidden
-        std::function<void()> hide;
-        std::function<void()> refreshTree; // unfiltered
-        std::function<void()> fillParentLists;
-        std::function<void(const QString& itemNumber, const QString& categoryName)> viewPage;
-    };
+    ItemEditor(SessionContext context, const CatalogTree& tree, ImageChooser& images);
 
-    ItemEditor(EditorContext context, const CatalogTree& tree, ImageChooser& images);
-
-    Hooks hooks;
     // The time stamp UPDATE stores; tests set their own clock.
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
 
@@ -103,7 +94,7 @@ private:
     void showPicture();
     void show();
 
-    EditorContext m_context;
+    SessionContext m_context;
     const CatalogTree& m_tree;
     ImageChooser& m_images;
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "editor/EditorContext.h"
+#include "session/SessionContext.h"
 
 #include <QString>
 #include <QUrl>
-#include <functional>
 #include <optional>
 
+struct GenerationContext;
 class TokenSource;
 
 inline const QString scratchPageName = QStringLiteral("temp.htm");
@@ -17,24 +17,25 @@ inline const QString scratchPageName = QStringLiteral("temp.htm");
 class PagePreview
 {
 public:
-    explicit PagePreview(EditorContext context);
+    explicit PagePreview(SessionContext context);
 
-    // The "Preview Page" window, modal, on the scratch page's file address; the page is removed when it returns.
-    std::function<void(const QUrl& page)> show;
+    // Each preview ends in SessionEvents::pageReadyToPreview on the scratch page's file address (the "Preview Page"
+    // window, modal); the page is removed when it returns.
 
-    // The category editor's current record; a new category not yet saved has none to show.
-    void previewCategory(std::optional<qint64> record, EditorMode mode);
+    // The category editor's record when it shows a stored one; a new category not yet saved has none to show.
+    void previewCategory(std::optional<qint64> storedRecord);
     // The item stored under itemNumber, with the colours and style sheet of the category named categoryName.
     void previewItem(const QString& itemNumber, const QString& categoryName);
     // The home body page as stored, its description's links taken from the last generation run's page map.
     void previewHome();
 
 private:
-    void prepareContext();
+    // The carried generation context, reloaded and aimed at local access.
+    const GenerationContext& prepareContext();
     // Expands the style sheet into the scratch page; its address, or nothing after a sheet that cannot be opened
     // (the user is told) or a page that cannot be written.
     std::optional<QUrl> writeScratchPage(const QString& styleSheet, TokenSource& tokens);
     void showIfWritten(const std::optional<QUrl>& page);
 
-    EditorContext m_context;
+    SessionContext m_context;
 };

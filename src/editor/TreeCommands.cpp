@@ -6,6 +6,7 @@
 #include "session/AppState.h"
 #include "session/CatalogGuard.h"
 #include "session/Interaction.h"
+#include "session/SessionEvents.h"
 #include "session/SettingsPage.h"
 
 namespace {
@@ -13,7 +14,7 @@ const QString selectRowMessage = QStringLiteral("You Must Select a Category or I
 const QString cannotDeleteHomeMessage = QStringLiteral("Cannot delete the Home Page!");
 } // namespace
 
-TreeCommands::TreeCommands(EditorContext context, CatalogTree& tree, CategoryEditor& categories, ItemEditor& items)
+TreeCommands::TreeCommands(SessionContext context, CatalogTree& tree, CategoryEditor& categories, ItemEditor& items)
     : m_context(std::move(context))
     , m_tree(tree)
     , m_categories(categories)
@@ -71,7 +72,7 @@ int TreeCommands::rowToAddTo(Interaction& ui, const QString& itemRowRefusal)
 
 void TreeCommands::addCategory()
 {
-    Interaction& ui = m_context.ui();
+    Interaction& ui = m_context.ui;
     const int row = rowToAddTo(ui, QStringLiteral("You Cannot add a Category to an Item"));
     if (row < 0)
         return;
@@ -83,7 +84,7 @@ void TreeCommands::addCategory()
 
 void TreeCommands::addItem()
 {
-    Interaction& ui = m_context.ui();
+    Interaction& ui = m_context.ui;
     const int row = rowToAddTo(ui, QStringLiteral("You must Select a Category to add item to!"));
     if (row < 0)
         return;
@@ -98,7 +99,7 @@ void TreeCommands::addItem()
 
 void TreeCommands::menuEntry(bool onItemRow, const QString& refusal, const std::function<void(int row)>& act)
 {
-    Interaction& ui = m_context.ui();
+    Interaction& ui = m_context.ui;
     if (!menuEntryAllowed(ui))
         return;
     const int row = m_tree.selectedRow();
@@ -135,10 +136,9 @@ void TreeCommands::openSelectedRow()
 {
     const int row = m_tree.selectedRow();
     if (row < 0) {
-        m_context.ui().info(selectRowMessage);
+        m_context.ui.info(selectRowMessage);
     } else if (m_tree.isHomeRow(row)) {
-        if (hooks.openHomePage)
-            hooks.openHomePage();
+        Q_EMIT m_context.events.homePageEditorWanted();
     } else if (m_tree.isLeaf(row)) {
         m_items.openExisting(row);
     } else {
@@ -148,7 +148,7 @@ void TreeCommands::openSelectedRow()
 
 void TreeCommands::toolbarDelete()
 {
-    Interaction& ui = m_context.ui();
+    Interaction& ui = m_context.ui;
     if (m_context.state.catalogFileName.isEmpty()) {
         ui.info(NoCatalog::selectOrCreate);
         m_context.state.showSettingsPage(ItemsCatsPage);
@@ -168,19 +168,19 @@ void TreeCommands::toolbarDelete()
 
 void TreeCommands::refreshTree()
 {
-    if (catalogGuard(m_context.state, m_context.ui(), NoCatalog::selectFirst) && hooks.refreshTree)
-        hooks.refreshTree(false);
+    if (catalogGuard(m_context.state, m_context.ui, NoCatalog::selectFirst))
+        Q_EMIT m_context.events.treeNeedsRebuild(false);
 }
 
 void TreeCommands::refreshTreeWithCriteria()
 {
-    if (catalogGuard(m_context.state, m_context.ui(), NoCatalog::selectFirst) && hooks.openTreeRefresh)
-        hooks.openTreeRefresh();
+    if (catalogGuard(m_context.state, m_context.ui, NoCatalog::selectFirst))
+        Q_EMIT m_context.events.treeRefreshWanted();
 }
 
 bool TreeCommands::keyPressed(TreeKey key)
 {
-    Interaction& ui = m_context.ui();
+    Interaction& ui = m_context.ui;
     const int row = m_tree.selectedRow();
     if (row < 0) {
         ui.info(selectRowMessage);

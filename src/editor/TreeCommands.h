@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/EditorContext.h"
+#include "session/SessionContext.h"
 
 #include <QString>
 #include <functional>
@@ -17,16 +17,7 @@ enum class TreeKey { Insert, Delete, Other };
 class TreeCommands
 {
 public:
-    struct Hooks
-    {
-        std::function<void(bool filtered)> refreshTree;
-        std::function<void()> openHomePage; // the home page editor
-        std::function<void()> openTreeRefresh; // the "Tree Refresh" dialog
-    };
-
-    TreeCommands(EditorContext context, CatalogTree& tree, CategoryEditor& categories, ItemEditor& items);
-
-    Hooks hooks;
+    TreeCommands(SessionContext context, CatalogTree& tree, CategoryEditor& categories, ItemEditor& items);
 
     void addCategory();
     void addItem();
@@ -56,7 +47,7 @@ private:
     void openCategoryEditor(int row);
     void openNewCategory(int row);
 
-    EditorContext m_context;
+    SessionContext m_context;
     CatalogTree& m_tree;
     CategoryEditor& m_categories;
     ItemEditor& m_items;

@@ -3,8 +3,9 @@
 #include "editor/CatalogTree.h"
 #include "editor/TreeFilter.h"
 #include "session/Interaction.h"
+#include "session/SessionEvents.h"
 
-TreeRefresh::TreeRefresh(EditorContext context, CatalogTree& tree, TreeFilter& filter)
+TreeRefresh::TreeRefresh(SessionContext context, CatalogTree& tree, TreeFilter& filter)
     : m_context(std::move(context))
     , m_tree(tree)
     , m_filter(filter)
@@ -25,7 +26,7 @@ void TreeRefresh::setOperator(int index)
 void TreeRefresh::refresh()
 {
     if (!m_op) {
-        m_context.ui().info(QStringLiteral("You must select and operator!"));
+        m_context.ui.info(QStringLiteral("You must select and operator!"));
         return;
     }
     // "No Image File" keeps the field name the last REFRESH left, so its value test still applies.
@@ -34,19 +35,16 @@ void TreeRefresh::refresh()
     m_filter.op = treeRefreshOperators[std::size_t(*m_op)];
     m_filter.criterion = m_criterion;
     m_filter.noImage = m_field == noImageFieldOption;
-    if (hooks.refreshTree)
-        hooks.refreshTree(true);
+    Q_EMIT m_context.events.treeNeedsRebuild(true);
     for (int row = 0; row < m_tree.rowCount(); ++row) {
         if (m_tree.hasChildren(row))
             m_tree.setExpanded(row, true);
     }
-    if (hooks.hide)
-        hooks.hide();
+    Q_EMIT m_context.events.treeRefreshClosed();
 }
 
 void TreeRefresh::cancel()
 {
     m_filter.fieldName.clear();
-    if (hooks.hide)
-        hooks.hide();
+    Q_EMIT m_context.events.treeRefreshClosed();
 }

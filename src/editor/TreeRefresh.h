@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/EditorContext.h"
+#include "session/SessionContext.h"
 
 #include <QString>
 #include <array>
@@ -47,15 +47,7 @@ inline const std::array<QString, 5> treeRefreshOperators {QStringLiteral("EQUALS
 class TreeRefresh
 {
 public:
-    struct Hooks
-    {
-        std::function<void(bool filtered)> refreshTree;
-        std::function<void()> hide;
-    };
-
-    TreeRefresh(EditorContext context, CatalogTree& tree, TreeFilter& filter);
-
-    Hooks hooks;
+    TreeRefresh(SessionContext context, CatalogTree& tree, TreeFilter& filter);
 
     int fieldOption() const { return m_field; }
     void setFieldOption(int option);
@@ -71,7 +63,7 @@ public:
     void cancel();
 
 private:
-    EditorContext m_context;
+    SessionContext m_context;
     CatalogTree& m_tree;
     TreeFilter& m_filter;
     int m_field = 0;

@@ -7,7 +7,7 @@
 #include "session/Interaction.h"
 #include "session/SettingsPage.h"
 
-TreeSearch::TreeSearch(EditorContext context, CatalogTree& tree)
+TreeSearch::TreeSearch(SessionContext context, CatalogTree& tree)
     : m_context(std::move(context))
     , m_tree(tree)
 { }
@@ -48,7 +48,7 @@ void TreeSearch::selectFound(int row)
 
 void TreeSearch::search()
 {
-    Interaction& ui = m_context.ui();
+    Interaction& ui = m_context.ui;
     if (!catalogueInUse(ui) || m_tree.isEmpty())
         return;
     m_text = ui.prompt(QStringLiteral("Enter Search String: "), QStringLiteral("SEARCH")).value_or(QString());
@@ -65,7 +65,7 @@ void TreeSearch::search()
 
 void TreeSearch::searchNext()
 {
-    Interaction& ui = m_context.ui();
+    Interaction& ui = m_context.ui;
     if (!catalogueInUse(ui))
         return;
     if (m_text.isEmpty()) {

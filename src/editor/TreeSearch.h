@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/EditorContext.h"
+#include "session/SessionContext.h"
 
 #include <QString>
 
@@ -11,7 +11,7 @@ class CatalogTree;
 class TreeSearch
 {
 public:
-    TreeSearch(EditorContext context, CatalogTree& tree);
+    TreeSearch(SessionContext context, CatalogTree& tree);
 
     void search();
     void searchNext();
@@ -26,7 +26,7 @@ private:
     int findFrom(int from) const;
     void selectFound(int row);
 
-    EditorContext m_context;
+    SessionContext m_context;
     CatalogTree& m_tree;
     QString m_text;
 };

@@ -97,7 +97,7 @@ bool propagateShippingTypes(const QString& catalogFile)
     }
 }
 
-bool writeCartDataFiles(AppState& state, Interaction& ui)
+bool writeCartDataFiles(AppState& state, Interaction& ui, const QString& htmlDir)
 {
     propagateShippingTypes(catalogFilePath(state));
     if (!state.catalogDb) {
@@ -111,7 +111,7 @@ bool writeCartDataFiles(AppState& state, Interaction& ui)
     };
     for (const Output& file :
         {Output {"shipping.dat", shippingDat}, Output {"taxes.dat", taxesDat}, Output {"cards.dat", cardsDat}}) {
-        const QString path = state.generation.htmlDir + QLatin1String(file.name);
+        const QString path = htmlDir + QLatin1String(file.name);
         QString error;
         try {
             if (writeFileReplacing(path, file.build(*state.catalogDb), &error))

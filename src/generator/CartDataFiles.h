@@ -14,6 +14,6 @@ bool propagateShippingTypes(const QString& catalogFile);
 // trailing zeros (" 3 ", " 4.5 ", " .0825 ", "-2 "), and a trailing blank.
 QByteArray cartNumber(double value);
 
-// Writes shipping.dat, taxes.dat and cards.dat into state.generation.htmlDir. A file that cannot be written is
-// reported and the result is false, which ends the run.
-bool writeCartDataFiles(AppState& state, Interaction& ui);
+// Writes shipping.dat, taxes.dat and cards.dat into htmlDir, the run's site folder. A file that cannot be written
+// is reported and the result is false, which ends the run.
+bool writeCartDataFiles(AppState& state, Interaction& ui, const QString& htmlDir);

@@ -1,4 +1,5 @@
 #include "generator/CategoryBodyTokens.h"
+#include "generator/GenerationRun.h"
 #include "generator/SharedForms.h"
 #include "generator/SiteWriter.h"
 #include "session/AppState.h"
@@ -41,7 +42,7 @@ void SiteWriter::writeCategoryPages(const Category& c, bool hasSubCategories)
     if (c.pointer < 0 || c.pointer >= m_map.categoryCount())
         return; // not in this run's map: the catalogue changed after the map was built
     const CategoryPage& row = m_map.categoryPages()[c.pointer];
-    const GenerationContext& g = m_state.generation;
+    const GenerationContext& g = m_run.context();
 
     writeFramingPage(g.scheme.framingStyleSheet2, row.framePage, QString(), row.listPage, row.bodyPage);
 
@@ -51,7 +52,7 @@ void SiteWriter::writeCategoryPages(const Category& c, bool hasSubCategories)
         if (!expandPage(sheet, QStringLiteral("subp%1.htm").arg(c.pointer), tokens)) {
             if (hasSubCategories) {
                 m_ui.info(styleSheetNotFoundPrefix + sheet);
-                m_state.generationRunning = false;
+                m_run.stop();
             } else {
                 m_ui.info(styleSheetNotFoundMessage);
             }
@@ -63,7 +64,7 @@ void SiteWriter::writeCategoryPages(const Category& c, bool hasSubCategories)
 
 QByteArray SiteWriter::listPage(const Category& c, const CategoryPage& row, bool hasSubCategories)
 {
-    const GenerationContext& g = m_state.generation;
+    const GenerationContext& g = m_run.context();
     const QByteArray link = g.linkPrefix.toUtf8();
     const QByteArray image = g.imagePrefix.toUtf8();
     const QByteArray name = c.name.toUtf8();

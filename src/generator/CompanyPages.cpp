@@ -1,3 +1,4 @@
+#include "generator/GenerationRun.h"
 #include "generator/SharedForms.h"
 #include "generator/SiteWriter.h"
 #include "session/AppState.h"
@@ -50,7 +51,7 @@ private:
 void SiteWriter::writeCompanyInfoPage()
 {
     BusyPointer busy(m_ui);
-    const GenerationContext& g = m_state.generation;
+    const GenerationContext& g = m_run.context();
     CompanyPageTokens tokens(g, BackSpelling::Upper, false);
     if (!expandPage(g.scheme.coinfoStyleSheet, QStringLiteral("coinfo.htm"), tokens)) {
         m_ui.info(styleSheetNotFoundMessage);
@@ -73,7 +74,7 @@ void SiteWriter::writeSearchData()
 void SiteWriter::writeSearchPage()
 {
     BusyPointer busy(m_ui);
-    const GenerationContext& g = m_state.generation;
+    const GenerationContext& g = m_run.context();
     const QString sheet = m_state.programDir + QStringLiteral("styles/search/search.sty");
     CompanyPageTokens tokens(g, BackSpelling::SearchPage, true);
     if (!expandPage(sheet, QStringLiteral("search.htm"), tokens)) {

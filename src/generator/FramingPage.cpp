@@ -1,3 +1,4 @@
+#include "generator/GenerationRun.h"
 #include "generator/SharedForms.h"
 #include "generator/SiteWriter.h"
 #include "session/AppState.h"
@@ -57,7 +58,7 @@ private:
 bool SiteWriter::writeFramingPage(const QString& styleSheet, const QString& pageName, const QString& toolbarPage,
     const QString& selectionsPage, const QString& bodyPage)
 {
-    const GenerationContext& g = m_state.generation;
+    const GenerationContext& g = m_run.context();
     FramingTokens tokens(g, toolbarPage, selectionsPage, bodyPage);
     if (expandPage(styleSheet, pageName, tokens))
         return true;

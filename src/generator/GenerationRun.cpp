@@ -1,6 +1,7 @@
 #include "generator/GenerationRun.h"
 
 #include "generator/CartDataFiles.h"
+#include "generator/GenerationCarryOver.h"
 #include "generator/LoadGenerationContext.h"
 #include "generator/SiteWriter.h"
 #include "session/AppState.h"
@@ -14,15 +15,10 @@
 
 #include <QDir>
 #include <QUrl>
+#include <functional>
 #include <optional>
 
 namespace {
-
-void showStop(const GenerationHooks& hooks, bool on)
-{
-    if (hooks.showStopButton)
-        hooks.showStopButton(on);
-}
 
 bool companyInformationComplete(const GenerationContext& g)
 {
@@ -51,17 +47,44 @@ QString wwwPathsWarning(bool noCartPath, bool noImageUrl)
 
 } // namespace
 
-void chooseGenerationTarget(
-    AppState& state, Interaction& ui, const GenerationChoices& choices, const GenerationHooks& hooks)
+GenerationRun::GenerationRun(AppState& state, Interaction& ui, QObject* parent)
+    : QObject(parent)
+    , m_state(state)
+    , m_ui(ui)
 {
-    if (choices.createThumbs && hooks.createThumbnails)
-        hooks.createThumbnails();
-    GenerationContext& g = state.generation;
-    g.includeItemsWithoutImages = ui.ask(includeItemsQuestion);
+    const GenerationCarryOver& last = generationCarryOver(state);
+    m_context = last.context;
+    m_pageMap = last.pageMap;
+}
+
+void GenerationRun::begin()
+{
+    m_running = true;
+}
+
+void GenerationRun::end()
+{
+    m_running = false;
+    GenerationCarryOver& next = generationCarryOver(m_state);
+    next.context = m_context;
+    next.pageMap = m_pageMap;
+}
+
+void GenerationRun::reloadContext()
+{
+    m_context = loadGenerationContext(m_state, m_ui, m_context);
+}
+
+void GenerationRun::chooseTarget(const GenerationChoices& choices)
+{
+    if (choices.createThumbs)
+        Q_EMIT thumbnailsWanted();
+    GenerationContext& g = m_context;
+    g.includeItemsWithoutImages = m_ui.ask(includeItemsQuestion);
     Record profile;
-    if (state.catalogDb) {
+    if (m_state.catalogDb) {
         try {
-            profile = companyProfileRow(*state.catalogDb).value_or(Record());
+            profile = companyProfileRow(*m_state.catalogDb).value_or(Record());
         } catch (const DatabaseError&) { }
     }
     // A folder stored without its final separator (by an older program, or by hand) is still the folder.
@@ -74,7 +97,7 @@ void chooseGenerationTarget(
         const QString warning = wwwPathsWarning(
             g.cgirunPath.trimmed().isEmpty(), profile.text(QStringLiteral("image path")).trimmed().isEmpty());
         if (!warning.isEmpty())
-            ui.info(warning);
+            m_ui.info(warning);
     } else {
         g.imagePrefix = localFileAddress(withFinalSeparator(profile.text(QStringLiteral("Local image path"))));
         g.htmlDir = withFinalSeparator(profile.text(QStringLiteral("Local HTML path")));
@@ -82,37 +105,33 @@ void chooseGenerationTarget(
     }
 }
 
-namespace {
-
 // The run once it has a catalogue: empty when it was refused before writing anything, otherwise whether it went on
 // to its end.
-std::optional<bool> writeSite(
-    AppState& state, Interaction& ui, const GenerationChoices& choices, const GenerationHooks& hooks)
+std::optional<bool> GenerationRun::writeSite(const GenerationChoices& choices)
 {
-    loadGenerationContext(state, ui);
-    if (!companyInformationComplete(state.generation)) {
-        showStop(hooks, false);
-        ui.info(companyInformationMissingMessage);
+    reloadContext();
+    if (!companyInformationComplete(m_context)) {
+        Q_EMIT stopButtonShown(false);
+        m_ui.info(companyInformationMissingMessage);
         return std::nullopt;
     }
     // The entry page is written into the site's folder under this name: a path would write anywhere.
-    if (!isPlainFileName(state.startFile)) {
-        showStop(hooks, false);
-        ui.info(
-            startFileNameProblem(state.startFile) + QStringLiteral("\nCorrect it on the Company Information page."));
+    if (!isPlainFileName(m_state.startFile)) {
+        Q_EMIT stopButtonShown(false);
+        m_ui.info(
+            startFileNameProblem(m_state.startFile) + QStringLiteral("\nCorrect it on the Company Information page."));
         return std::nullopt;
     }
 
-    PageMap& map = state.pageMap;
-    map.buildItemPages(state);
-    if (rowCount(*state.catalogDb, QStringLiteral("Categories")) == 0) {
-        showStop(hooks, false);
+    m_pageMap.buildItemPages(m_state, m_context.includeItemsWithoutImages);
+    if (rowCount(*m_state.catalogDb, QStringLiteral("Categories")) == 0) {
+        Q_EMIT stopButtonShown(false);
         return std::nullopt;
     }
-    map.buildCategoryPages(state);
+    m_pageMap.buildCategoryPages(m_state);
 
-    SiteWriter writer(state, ui, map);
-    if (choices.createItems && state.generationRunning)
+    SiteWriter writer(m_state, m_ui, *this);
+    if (choices.createItems && m_running)
         writer.writeItemPages();
     if (choices.createCategories)
         writer.writeCategoryPages();
@@ -122,70 +141,68 @@ std::optional<bool> writeSite(
         [&] { writer.writeToolbarPage(); },
         [&] { writer.writeCompanyInfoPage(); },
         [&] {
-            if (!writeCartDataFiles(state, ui))
-                state.generationRunning = false;
+            if (!writeCartDataFiles(m_state, m_ui, m_context.htmlDir))
+                stop();
         },
         [&] { writer.writeSearchData(); },
         [&] { writer.writeSearchPage(); },
     };
     for (const auto& step : steps) {
-        if (state.generationRunning)
+        if (m_running)
             step();
     }
     writer.flushPages();
-    return state.generationRunning;
+    return m_running;
 }
 
-} // namespace
-
-GenerationOutcome runGeneration(
-    AppState& state, Interaction& ui, const GenerationChoices& choices, const GenerationHooks& hooks)
+GenerationOutcome GenerationRun::write(const GenerationChoices& choices)
 {
-    if (state.catalogFileName.isEmpty() || !state.catalogDb) {
-        ui.info(NoCatalog::selectFirst);
-        return GenerationOutcome::Refused;
+    m_outcome = GenerationOutcome::Refused;
+    if (m_state.catalogFileName.isEmpty() || !m_state.catalogDb) {
+        m_ui.info(NoCatalog::selectFirst);
+        return m_outcome;
     }
-    BusyPointer busy(ui);
+    BusyPointer busy(m_ui);
     std::optional<bool> written;
     try {
-        written = writeSite(state, ui, choices, hooks);
+        written = writeSite(choices);
     } catch (const DatabaseError& error) {
         // A file whose list of tables reads opens as a catalogue; a damaged page shows only when it is read.
-        ui.info(damagedCatalogMessage(error.text()));
-        state.generationRunning = false;
+        m_ui.info(damagedCatalogMessage(error.text()));
+        stop();
         written = false;
     }
     if (!written)
-        return GenerationOutcome::Refused;
+        return m_outcome;
 
     const bool created = *written;
     if (created) {
-        ui.status(QStringLiteral("Site Created!"));
-        ui.beep();
+        m_ui.status(QStringLiteral("Site Created!"));
+        m_ui.beep();
     } else {
-        ui.status(QStringLiteral("Aborted!"));
+        m_ui.status(QStringLiteral("Aborted!"));
     }
-    ui.progress(0, 0);
-    showStop(hooks, false);
-    return created ? GenerationOutcome::Created : GenerationOutcome::Aborted;
+    m_ui.progress(0, 0);
+    Q_EMIT stopButtonShown(false);
+    m_outcome = created ? GenerationOutcome::Created : GenerationOutcome::Aborted;
+    return m_outcome;
 }
 
-GenerationOutcome generateCatalog(
-    AppState& state, Interaction& ui, const GenerationChoices& choices, const GenerationHooks& hooks)
+GenerationOutcome GenerationRun::generate(const GenerationChoices& choices)
 {
-    state.generationRunning = true;
-    chooseGenerationTarget(state, ui, choices, hooks);
-    if (hooks.targetChosen)
-        hooks.targetChosen();
-    if (!state.generationRunning)
-        return GenerationOutcome::Aborted;
-    if (hooks.runStarting)
-        hooks.runStarting();
-    const GenerationOutcome outcome = runGeneration(state, ui, choices, hooks);
-    state.generationRunning = false;
-    if (hooks.runFinished)
-        hooks.runFinished();
-    return outcome;
+    begin();
+    chooseTarget(choices);
+    Q_EMIT targetChosen();
+    if (!m_running) {
+        end();
+        m_outcome = GenerationOutcome::Aborted;
+        return m_outcome;
+    }
+    Q_EMIT started();
+    write(choices);
+    end();
+    Q_EMIT finished();
+    return m_outcome;
 }
 
 void viewLocalCatalog(const AppState& state, Interaction& ui)

@@ -1,5 +1,5 @@
+#include "generator/GenerationRun.h"
 #include "generator/HomeBodyTokens.h"
-#include "generator/LoadGenerationContext.h"
 #include "generator/SharedForms.h"
 #include "generator/SiteWriter.h"
 #include "session/AppState.h"
@@ -11,8 +11,8 @@
 void SiteWriter::writeHomePages()
 {
     BusyPointer busy(m_ui);
-    loadGenerationContext(m_state, m_ui);
-    const GenerationContext& g = m_state.generation;
+    m_run.reloadContext();
+    const GenerationContext& g = m_run.context();
     const HomeFields fields = HomeFields::read(*m_state.catalogDb);
 
     const QString toolbar = QStringLiteral("toolbar.htm");

@@ -1,5 +1,6 @@
 #include "generator/LoadGenerationContext.h"
 
+#include "generator/GenerationContext.h"
 #include "session/AppState.h"
 #include "session/Interaction.h"
 #include "store/CompanyProfileRow.h"
@@ -16,9 +17,8 @@ void readIfPresent(const Record& row, const char* field, QString& member)
 }
 
 // Returns the scheme key (`catalog scheme`), empty when the row cannot be read.
-QString loadCompanyMembers(AppState& state)
+QString loadCompanyMembers(AppState& state, GenerationContext& g)
 {
-    GenerationContext& g = state.generation;
     g.creditLink = defaultCreditLink;
     std::optional<Record> profile;
     try {
@@ -71,7 +71,7 @@ std::optional<Record> findScheme(AppState& state, const QString& key)
     return std::nullopt;
 }
 
-void loadOrderOptions(AppState& state)
+void loadOrderOptions(const AppState& state, QList<OrderOption>& options)
 {
     QList<Record> rows;
     try {
@@ -79,7 +79,6 @@ void loadOrderOptions(AppState& state)
     } catch (const DatabaseError&) {
         return;
     }
-    QList<OrderOption>& options = state.generation.orderOptions;
     options.clear();
     options.reserve(rows.size());
     for (const Record& r : rows)
@@ -88,16 +87,17 @@ void loadOrderOptions(AppState& state)
 
 } // namespace
 
-void loadGenerationContext(AppState& state, Interaction& ui)
+GenerationContext loadGenerationContext(AppState& state, Interaction& ui, GenerationContext context)
 {
     if (!state.catalogDb)
-        return;
-    const QString schemeKey = loadCompanyMembers(state);
+        return context;
+    const QString schemeKey = loadCompanyMembers(state, context);
     const std::optional<Record> scheme = findScheme(state, schemeKey);
     if (!scheme) {
         ui.info(schemeNotFoundMessage);
-        return;
+        return context;
     }
-    loadSchemeMembers(*scheme, state.generation.scheme);
-    loadOrderOptions(state);
+    loadSchemeMembers(*scheme, context.scheme);
+    loadOrderOptions(state, context.orderOptions);
+    return context;
 }

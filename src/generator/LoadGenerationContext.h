@@ -10,8 +10,10 @@ inline const QString defaultCreditLink = QStringLiteral("http://www.example.com/
 
 inline const QString schemeNotFoundMessage = QStringLiteral("Scheme not Found!");
 
-// Refreshes state.generation (and state.startFile) from `company profile`, the catalogue's scheme in
-// config.mdb and the `fields` table. A field that is missing or unreadable leaves its member as it was. When the
-// scheme is not found the user is told and the scheme members and order options keep their last values. The
-// target members (linkPrefix, imagePrefix, htmlDir, ...) are never touched.
-void loadGenerationContext(AppState& state, Interaction& ui);
+struct GenerationContext;
+
+// `context` refreshed from `company profile`, the catalogue's scheme in config.mdb and the `fields` table;
+// state.startFile follows the profile's `start file`. A field that is missing or unreadable leaves its member as
+// it was given. When the scheme is not found the user is told and the scheme members and order options keep the
+// values given. The target members (linkPrefix, imagePrefix, htmlDir, ...) are returned as given.
+GenerationContext loadGenerationContext(AppState& state, Interaction& ui, GenerationContext context);

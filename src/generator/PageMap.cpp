@@ -43,11 +43,11 @@ bool imageReadable(const QString& path)
 
 } // namespace
 
-void PageMap::buildItemPages(AppState& state)
+void PageMap::buildItemPages(AppState& state, bool includeItemsWithoutImages)
 {
     m_itemPages.clear();
     m_itemRows.clear();
-    const bool everyItem = state.generation.includeItemsWithoutImages;
+    const bool everyItem = includeItemsWithoutImages;
     const QString imageDir = state.paths.localImagePath;
     QList<PointerUpdate> updates;
     for (const ItemKey& item : readItemKeys(*state.catalogDb)) {

@@ -38,7 +38,7 @@ public:
     // One item page per eligible `items` row in stored order; every row's `pointer` is set to its page number,
     // or 0 without a page. Without includeItemsWithoutImages an item is eligible only when its picture can be
     // opened below the local image path of the "Paths" page.
-    void buildItemPages(AppState& state);
+    void buildItemPages(AppState& state, bool includeItemsWithoutImages);
     // One row per `categories` row in stored order, `pointer` set to the row number, body pages resolved.
     void buildCategoryPages(AppState& state);
     // Fills the category part from rows given directly, as for a preview; rows whose bodyPage is "EMPTY" (no

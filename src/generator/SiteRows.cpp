@@ -15,6 +15,26 @@ QString textAt(const QSqlQuery& q, int column)
 
 } // namespace
 
+PageItem pageItemOf(const Record& row)
+{
+    PageItem item;
+    item.rowid = row.rowid;
+    item.number = row.text(QStringLiteral("item number"));
+    item.category = row.text(QStringLiteral("category"));
+    item.name = row.text(QStringLiteral("item name"));
+    item.description = row.text(QStringLiteral("item description"));
+    item.image = row.text(QStringLiteral("image"));
+    item.soundFile = row.text(QStringLiteral("sound file"));
+    item.styleSheet = row.text(QStringLiteral("style sheet"));
+    for (int i = 0; i < 5; ++i)
+        item.udf[i] = row.text(QStringLiteral("UDF%1").arg(i + 1));
+    item.salePrice = row.value(QStringLiteral("sale price"));
+    item.retail = row.value(QStringLiteral("retail"));
+    item.shipClass = row.value(QStringLiteral("ship class"));
+    item.pointer = row.integer(QStringLiteral("pointer"));
+    return item;
+}
+
 void forEachPageItem(Database& db, const std::function<bool(const PageItem&)>& visit)
 {
     QSqlQuery q = db.run(QStringLiteral(

@@ -8,6 +8,7 @@
 #include <functional>
 
 class Database;
+class Record;
 
 // The fields of an `items` row that the page writers use. Numbers stay QVariants so that an absent value can
 // write nothing.
@@ -20,6 +21,8 @@ struct PageItem
     int pointer = 0;
 };
 
+// The same fields of an `items` row read on its own.
+PageItem pageItemOf(const Record& row);
 // Every `items` row in stored order, read with one query and handed to visit one at a time, so that a run over
 // a large catalogue never holds every description at once; visit returns false to stop.
 void forEachPageItem(Database& catalogDb, const std::function<bool(const PageItem&)>& visit);

@@ -1,13 +1,15 @@
 #include "generator/SiteWriter.h"
 
+#include "generator/GenerationRun.h"
 #include "session/AppState.h"
 #include "session/Interaction.h"
 #include "store/FileCopy.h"
 
-SiteWriter::SiteWriter(AppState& state, Interaction& ui, const PageMap& pageMap)
+SiteWriter::SiteWriter(AppState& state, Interaction& ui, GenerationRun& run)
     : m_state(state)
     , m_ui(ui)
-    , m_map(pageMap)
+    , m_run(run)
+    , m_map(run.pageMap())
 { }
 
 const QList<Category>& SiteWriter::categories()
@@ -51,7 +53,7 @@ const QList<int>& SiteWriter::itemsOfCategory(const QString& name)
 
 bool SiteWriter::running() const
 {
-    return m_state.generationRunning;
+    return m_run.running();
 }
 
 void SiteWriter::showProgress(const QString& statusText, int done, int total)
@@ -63,7 +65,7 @@ void SiteWriter::showProgress(const QString& statusText, int done, int total)
 
 void SiteWriter::writePage(const QString& pageName, QByteArray bytes)
 {
-    m_files.write(m_state.generation.htmlDir + pageName, std::move(bytes));
+    m_files.write(m_run.context().htmlDir + pageName, std::move(bytes));
 }
 
 bool SiteWriter::expandPage(const QString& styleSheet, const QString& pageName, TokenSource& tokens)
@@ -100,5 +102,5 @@ void SiteWriter::reportWriteFailure()
         const std::optional<PageWriteFailure> failure = m_files.failure();
         m_ui.info(cannotWriteMessage(failure->path, failure->reason));
     }
-    m_state.generationRunning = false;
+    m_run.stop();
 }

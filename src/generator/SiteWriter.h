@@ -2,9 +2,9 @@
 
 #include "generator/PageMap.h"
 #include "generator/PageWriteQueue.h"
-#include "generator/RunPacer.h"
 #include "generator/SiteRows.h"
 #include "generator/StyleSheet.h"
+#include "session/RunPacer.h"
 
 #include <QHash>
 #include <QList>
@@ -12,34 +12,35 @@
 #include <optional>
 
 struct AppState;
+class GenerationRun;
 class Interaction;
 
 inline const QString styleSheetNotFoundMessage = QStringLiteral("Style Sheet not Found!");
 // Followed by the style sheet's path; used where the missing sheet stops the run.
 inline const QString styleSheetNotFoundPrefix = QStringLiteral("Style Sheet not Found: ");
 
-// The page writers of a generation run. Make one per run, after loadGenerationContext has run, the target
-// members are set and the page map is built; then call the writers in the run's order:
+// The page writers of a generation run. Make one per run, after the run's context is loaded, its target members
+// are set and its page map is built; then call the writers in the run's order:
 //
 //     writeItemPages(); writeCategoryPages(); writeHomePages(); writeToolbarPage(); writeCompanyInfoPage();
 //     (cart data files) writeSearchData(); writeSearchPage();
 //
-// each only while state.generationRunning is true. Every page is built in memory and goes into
-// state.generation.htmlDir through one PageWriteQueue; each writer returns once its pages are on disk. The
+// each only while the run goes on. Every page is built in memory and goes into the context's htmlDir through one
+// PageWriteQueue; each writer returns once its pages are on disk. The
 // catalogue's rows are read once, on first need, and each style sheet is parsed once.
-// Writers that loop over pages check generationRunning between pages, and every 50 pages or 50 ms let window
+// Writers that loop over pages check the run between pages, and every 50 pages or 50 ms let window
 // events run, show their status text and report progress(done, total). A missing style sheet is reported as
-// the writer's own rule says; the item writer, the toolbar and a category with sub-categories clear
-// generationRunning for it. A page that cannot be written is reported with its name and the system's reason and
-// clears generationRunning: the run ends as "Aborted!".
+// the writer's own rule says; the item writer, the toolbar and a category with sub-categories stop
+// the run for it. A page that cannot be written is reported with its name and the system's reason and stops the
+// run: it ends as "Aborted!".
 class SiteWriter
 {
 public:
-    SiteWriter(AppState& state, Interaction& ui, const PageMap& pageMap);
+    SiteWriter(AppState& state, Interaction& ui, GenerationRun& run);
 
-    // Pages of every item the page map gives one, in stored order; stops when generationRunning goes false.
+    // Pages of every item the page map gives one, in stored order; stops when the run is stopped.
     void writeItemPages();
-    // Frame, body and list pages of every category in stored order, while generationRunning stays true.
+    // Frame, body and list pages of every category in stored order, while the run goes on.
     void writeCategoryPages();
     // The pages of one category, by the writer its kind calls for; the category's `pointer` is its map row.
     void writeParentCategoryPages(const Category& category);
@@ -57,7 +58,7 @@ public:
         const QString& selectionsPage, const QString& bodyPage);
 
     // Waits until every page handed over is on disk, their folders' new names included. False, after telling the
-    // user once and clearing generationRunning, when one could not be written.
+    // user once and stopping the run, when one could not be written.
     bool flushPages();
 
 private:
@@ -81,6 +82,7 @@ private:
 
     AppState& m_state;
     Interaction& m_ui;
+    GenerationRun& m_run;
     const PageMap& m_map;
     StyleSheetCache m_sheets;
     RunPacer m_pacer;

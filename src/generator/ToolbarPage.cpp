@@ -1,3 +1,4 @@
+#include "generator/GenerationRun.h"
 #include "generator/SharedForms.h"
 #include "generator/SiteWriter.h"
 #include "session/AppState.h"
@@ -64,11 +65,11 @@ void SiteWriter::writeToolbarPage()
 {
     m_ui.status(QStringLiteral("Creating Toolbar"));
     m_ui.pumpEvents();
-    const GenerationContext& g = m_state.generation;
+    const GenerationContext& g = m_run.context();
     ToolbarTokens tokens(g, m_state.startFile);
     if (!expandPage(g.scheme.toolbarStyleSheet, QStringLiteral("toolbar.htm"), tokens)) {
         m_ui.info(styleSheetNotFoundPrefix + g.scheme.toolbarStyleSheet);
-        m_state.generationRunning = false;
+        m_run.stop();
         return;
     }
     flushPages();

@@ -1,13 +1,12 @@
 #include "images/ThumbnailRun.h"
 
-#include "generator/LoadGenerationContext.h"
-#include "generator/RunPacer.h"
 #include "images/DecodeBudget.h"
 #include "images/JpegHeader.h"
 #include "images/OrderedWorkers.h"
 #include "images/ThumbnailMaker.h"
 #include "session/AppState.h"
 #include "session/Interaction.h"
+#include "session/RunPacer.h"
 #include "store/FileCopy.h"
 #include "store/RegularFile.h"
 
@@ -85,10 +84,9 @@ void reportThumbnailRun(const ThumbnailRunSummary& summary, Interaction& ui)
     ui.info(text);
 }
 
-ThumbnailRunSummary ThumbnailRun::run(AppState& state, Interaction& ui)
+ThumbnailRunSummary ThumbnailRun::run(AppState& state, Interaction& ui, SchemeThumbnailSize size)
 {
     ThumbnailRunSummary summary;
-    loadGenerationContext(state, ui);
     m_running = true;
     const std::optional<QStringList> names = itemImageNames(state);
     if (!names || names->isEmpty()) {
@@ -108,7 +106,7 @@ ThumbnailRunSummary ThumbnailRun::run(AppState& state, Interaction& ui)
         reportThumbnailRun(summary, ui);
         return summary;
     }
-    sources.limits = {limitOf(state.generation.scheme.thumbWidth), limitOf(state.generation.scheme.thumbHeight)};
+    sources.limits = {limitOf(size.width), limitOf(size.height)};
     sources.noGifThumbnail = thumbnailOfFile(state.programDir + QStringLiteral("nogifs.jpg"), sources.limits);
     sources.keepCurrent = keepCurrent;
     sources.wantPreview = bool(show);

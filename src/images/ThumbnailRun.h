@@ -21,6 +21,13 @@ struct ThumbnailRunSummary
     bool stopped = false;
 };
 
+// The thumbnail size of the catalogue's scheme as it is stored: a number that may have a fraction or be out of range.
+struct SchemeThumbnailSize
+{
+    double width = 0;
+    double height = 0;
+};
+
 // The end of a run for the user: how many thumbnails were made in the status text, and a message naming the first
 // thumbnail that could not be written, with the reason.
 void reportThumbnailRun(const ThumbnailRunSummary& summary, Interaction& ui);
@@ -39,7 +46,7 @@ public:
     // Keep thumbnails that are newer than their picture and already of the size this run would give them.
     bool keepCurrent = true;
 
-    ThumbnailRunSummary run(AppState& state, Interaction& ui);
+    ThumbnailRunSummary run(AppState& state, Interaction& ui, SchemeThumbnailSize size);
 
     // STOP: the item in hand is finished, then the run ends.
     void stop() { m_running = false; }

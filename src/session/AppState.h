@@ -1,14 +1,15 @@
 #pragma once
 
-#include "generator/GenerationContext.h"
-#include "generator/PageMap.h"
+#include "session/SessionEvents.h"
 #include "store/Database.h"
 
 #include <QString>
-#include <functional>
 #include <memory>
 
+struct GenerationCarryOver;
+
 // The eight boxes of the "Paths" page: the catalogue's current paths for the rest of the program.
+
 struct CatalogPaths
 {
     QString wwwHtmlPath; // WWW HTML path
@@ -21,12 +22,6 @@ struct CatalogPaths
     QString localImagePath;
 };
 
-// What the logic may ask of the window around it. Each hook may be left empty: the command line has no window.
-struct SessionHooks
-{
-    std::function<void(int page)> showSettingsPage; // switch the settings tabs to a SettingsPage
-};
-
 // The state every command shares; one instance lives for the whole run and is passed by reference.
 struct AppState
 {
@@ -37,20 +32,18 @@ struct AppState
     bool catalogReady = false;
     bool treeChanged = false;
     int autoRefresh = 0;
-    bool generationRunning = false;
     QString catalogSchemeName;
     QString startFile;
     QString newCatalogName;
 
     CatalogPaths paths;
-    GenerationContext generation;
-    PageMap pageMap; // of the last generation run
+    // What the last generation run left for the next one and for the page preview; only generator/ knows its
+    // members (generationCarryOver()).
+    std::shared_ptr<GenerationCarryOver> lastGeneration;
 
-    SessionHooks hooks;
+    // Telling what happened changes no state, so logic that only reads the state may tell it too.
+    mutable SessionEvents events;
 
-    void showSettingsPage(int page) const
-    {
-        if (hooks.showSettingsPage)
-            hooks.showSettingsPage(page);
-    }
+    // Asks the window to switch its settings tabs to a SettingsPage.
+    void showSettingsPage(int page) const { Q_EMIT events.settingsPageRequested(page); }
 };

@@ -41,12 +41,6 @@ bool isDirectory(const QString& path)
     return !path.isEmpty() && QFileInfo(path).isDir();
 }
 
-void callHook(const std::function<void()>& hook)
-{
-    if (hook)
-        hook();
-}
-
 // Asks until the answer can name a new catalogue; empty when the user gives up.
 QString askNewCatalogName(const AppState& state, Interaction& ui)
 {
@@ -132,7 +126,7 @@ QString catalogNameProblem(const QString& name)
     return {};
 }
 
-void newCatalog(AppState& state, Interaction& ui, const CatalogHooks& hooks)
+void newCatalog(AppState& state, Interaction& ui)
 {
     const QString name = askNewCatalogName(state, ui);
     if (name.isEmpty())
@@ -181,12 +175,12 @@ void newCatalog(AppState& state, Interaction& ui, const CatalogHooks& hooks)
     }
     // All eight boxes, not only the image path: the previous catalogue's values must not stay the current ones.
     state.paths = paths;
-    callHook(hooks.showPaths);
+    Q_EMIT state.events.pathsChanged();
 
     state.catalogReady = true;
     state.startFile = QStringLiteral("index.htm");
-    callHook(hooks.fillParentLists);
-    callHook(hooks.refreshTree);
+    Q_EMIT state.events.parentListsNeedRefill();
+    Q_EMIT state.events.treeNeedsRebuild(false);
     applyScheme(state, ui, newCatalogScheme);
     state.catalogFileName = state.programDir + relativeFile;
     ui.plain(QStringLiteral("Catalog: ") + name + QStringLiteral(" created."));
@@ -207,15 +201,15 @@ void storeStartingPaths(Database& db, qint64 profileRowid, const CatalogPaths& p
         });
 }
 
-void openCatalog(AppState& state, Interaction& ui, const CatalogHooks& hooks)
+void openCatalog(AppState& state, Interaction& ui)
 {
     const std::optional<QString> chosen = ui.chooseFile(state.programDir, catalogFileFilter);
     if (!chosen || chosen->isEmpty())
         return;
-    useCatalogFile(state, ui, *chosen, hooks, true);
+    useCatalogFile(state, ui, *chosen, true);
 }
 
-bool useCatalogFile(AppState& state, Interaction& ui, const QString& file, const CatalogHooks& hooks, bool report)
+bool useCatalogFile(AppState& state, Interaction& ui, const QString& file, bool report)
 {
     // The catalogue in use stays until the chosen file has proved to be a catalogue.
     std::unique_ptr<Database> db;
@@ -228,8 +222,8 @@ bool useCatalogFile(AppState& state, Interaction& ui, const QString& file, const
     }
     state.catalogFileName = file;
     state.catalogDb = std::move(db);
-    callHook(hooks.fillParentLists);
-    callHook(hooks.refreshTree);
+    Q_EMIT state.events.parentListsNeedRefill();
+    Q_EMIT state.events.treeNeedsRebuild(false);
 
     state.paths = CatalogPaths();
     Record profile;
@@ -244,7 +238,7 @@ bool useCatalogFile(AppState& state, Interaction& ui, const QString& file, const
         if (!isDirectory(*folder)) {
             // The "Paths" page shows every stored value so the user can correct them.
             state.paths = stored;
-            callHook(hooks.showPaths);
+            Q_EMIT state.events.pathsChanged();
             ui.info(invalidPathsMessage);
             state.catalogReady = false;
             state.showSettingsPage(PathsPage);
@@ -252,7 +246,7 @@ bool useCatalogFile(AppState& state, Interaction& ui, const QString& file, const
         }
     }
     state.paths = stored;
-    callHook(hooks.showPaths);
+    Q_EMIT state.events.pathsChanged();
     state.startFile = profile.text(QStringLiteral("Start File"));
     state.autoRefresh = profile.integer(QStringLiteral("auto refresh"));
     state.catalogReady = true;

@@ -20,7 +20,7 @@ bool sameFile(const QString& a, const QString& b)
 
 } // namespace
 
-bool repairCatalogFile(AppState& state, Interaction& ui, const CatalogHooks& hooks)
+bool repairCatalogFile(AppState& state, Interaction& ui)
 {
     const std::optional<QString> chosen = ui.chooseFile(state.programDir, catalogFileFilter);
     if (!chosen || chosen->isEmpty())
@@ -58,10 +58,8 @@ bool repairCatalogFile(AppState& state, Interaction& ui, const CatalogHooks& hoo
     if (!reopenError.isEmpty())
         ui.info(reopenError);
     if (inUse && state.catalogDb) {
-        if (hooks.fillParentLists)
-            hooks.fillParentLists();
-        if (hooks.refreshTree)
-            hooks.refreshTree();
+        Q_EMIT state.events.parentListsNeedRefill();
+        Q_EMIT state.events.treeNeedsRebuild(false);
     }
     return true;
 }

@@ -12,4 +12,4 @@ class Interaction;
 // check. When the file is the catalogue in use, its connection is opened again on the repaired file. True when the
 // file was repaired. The sqlite3 shell does the salvage in its safe mode, and text that would make it run one of
 // its own commands is refused, so that a catalogue received from someone else never runs anything.
-bool repairCatalogFile(AppState& state, Interaction& ui, const CatalogHooks& hooks = {});
+bool repairCatalogFile(AppState& state, Interaction& ui);

@@ -11,12 +11,12 @@
 
 int openCommandCatalog(const QString& catalog, AppState& state, CliInteraction& ui)
 {
-    if (!startUp(state, ui, {}))
+    if (!startUp(state, ui))
         return 1;
 
     const QString chosen = QFileInfo(catalog).isAbsolute() ? catalog : state.programDir + catalog;
     ui.fileAnswers.enqueue(QDir::cleanPath(chosen));
-    openCatalog(state, ui, {});
+    openCatalog(state, ui);
     if (!state.catalogDb || state.catalogFileName != QDir::cleanPath(chosen))
         return 2;
 

@@ -115,7 +115,7 @@ void fixSchemeStyleSheetPaths(AppState& state)
     } catch (const DatabaseError&) { }
 }
 
-bool runFirstRunSetup(AppState& state, Interaction& ui, const StartupHooks& hooks)
+bool runFirstRunSetup(AppState& state, Interaction& ui)
 {
     QFile listFile(state.programDir + installListName);
     if (!listFile.open(QIODevice::ReadOnly))
@@ -124,8 +124,7 @@ bool runFirstRunSetup(AppState& state, Interaction& ui, const StartupHooks& hook
     listFile.close();
 
     ui.busy(true);
-    if (hooks.showWelcome)
-        hooks.showWelcome();
+    Q_EMIT state.events.firstRunSetupStarted();
 
     state.catalogFileName = demoCatalogFile;
     state.newCatalogName = QStringLiteral("demo");
@@ -143,8 +142,7 @@ bool runFirstRunSetup(AppState& state, Interaction& ui, const StartupHooks& hook
     // 1st.dat marks the set-up as not done: it goes only once every file is in place.
     if (failedCopies.isEmpty())
         QFile::remove(state.programDir + installListName);
-    if (hooks.closeWelcome)
-        hooks.closeWelcome();
+    Q_EMIT state.events.firstRunSetupFinished();
     ui.busy(false);
     if (failedCopies.isEmpty())
         ui.info(QStringLiteral("CONGRATULATIONS! YOU ARE NOW READY TO USE VENDRA!"));

@@ -38,4 +38,12 @@ public:
     }
     // Hands a page's address to the desktop's browser, where there is one; by default nothing is opened.
     virtual void openInBrowser(const QString& address) { (void)address; }
+    // A long text in its own window under a heading, with a button named goAhead (pressable only when allowed) and
+    // Cancel; true when the user went ahead. By default nothing goes ahead.
+    virtual bool confirmReport(
+        const QString& title, const QString& heading, const QString& text, const QString& goAhead, bool allowed)
+    {
+        (void)title, (void)heading, (void)text, (void)goAhead, (void)allowed;
+        return false;
+    }
 };

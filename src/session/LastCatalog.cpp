@@ -15,7 +15,7 @@ void rememberCatalog(const AppState& state)
     writeFileReplacing(state.programDir + lastCatalogFileName, catalogFilePath(state).toUtf8() + "\r\n");
 }
 
-bool reopenLastCatalog(AppState& state, Interaction& ui, const CatalogHooks& hooks)
+bool reopenLastCatalog(AppState& state, Interaction& ui)
 {
     const std::optional<QByteArray> note = readRegularFile(state.programDir + lastCatalogFileName, 4096);
     if (!note)
@@ -23,5 +23,5 @@ bool reopenLastCatalog(AppState& state, Interaction& ui, const CatalogHooks& hoo
     const QString file = QString::fromUtf8(note->split('\n').value(0)).trimmed();
     if (file.isEmpty() || !QFileInfo(file).isFile())
         return false;
-    return useCatalogFile(state, ui, file, hooks, false);
+    return useCatalogFile(state, ui, file, false);
 }

@@ -3,7 +3,6 @@
 #include <QString>
 
 struct AppState;
-struct CatalogHooks;
 class Interaction;
 
 // The file in the program directory that names the catalogue last in use; the catalog files stay untouched.
@@ -15,4 +14,4 @@ void rememberCatalog(const AppState& state);
 
 // At a start that left no catalogue in use: opens the catalogue last in use when it still opens as a catalogue,
 // as "Open Catalog" would. Returns whether it did; a missing note or file is no error and says nothing.
-bool reopenLastCatalog(AppState& state, Interaction& ui, const CatalogHooks& hooks);
+bool reopenLastCatalog(AppState& state, Interaction& ui);

@@ -1,8 +1,9 @@
 #include "session/SchemeChoice.h"
 
-#include "images/StyleImages.h"
+#include "generator/GenerationCarryOver.h"
 #include "session/AppState.h"
 #include "session/Interaction.h"
+#include "session/StyleImages.h"
 #include "store/Schemes.h"
 #include "store/Tables.h"
 
@@ -112,7 +113,7 @@ void applyScheme(AppState& state, Interaction& ui, const QString& name)
         ui.info(QStringLiteral("Scheme not Found!"));
         return;
     }
-    SchemeMembers& scheme = state.generation.scheme;
+    SchemeMembers& scheme = generationCarryOver(state).context.scheme;
     loadSchemeMembers(rows.first(), scheme);
 
     if (!ui.ask(QStringLiteral("Would you like to copy all Style Sheet Images into the Catalog ? ")))

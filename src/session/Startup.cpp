@@ -16,7 +16,7 @@ QStringList shipClassEntries()
     return entries;
 }
 
-bool startUp(AppState& state, Interaction& ui, const StartupHooks& hooks)
+bool startUp(AppState& state, Interaction& ui)
 {
     ui.busy(true);
     ui.pumpEvents();
@@ -30,19 +30,15 @@ bool startUp(AppState& state, Interaction& ui, const StartupHooks& hooks)
         return false;
     }
 
-    if (hooks.fillSchemeList)
-        hooks.fillSchemeList(fillSchemeList(state));
+    Q_EMIT state.events.schemeListChanged(fillSchemeList(state));
     state.catalogFileName.clear();
-    if (hooks.fillShipClassLists)
-        hooks.fillShipClassLists(shipClassEntries());
-    if (hooks.recordTabWidthRatio)
-        hooks.recordTabWidthRatio();
+    Q_EMIT state.events.shipClassesListed(shipClassEntries());
+    Q_EMIT state.events.settingsRead();
     state.showSettingsPage(ItemsCatsPage);
 
-    runFirstRunSetup(state, ui, hooks);
+    runFirstRunSetup(state, ui);
 
-    if (hooks.showMainWindow)
-        hooks.showMainWindow();
+    Q_EMIT state.events.startupFinished();
     ui.busy(false);
     return true;
 }

@@ -1,8 +1,8 @@
 #include "settings/CompanyInfoSettings.h"
 
-#include "images/ImageChooser.h"
 #include "images/PreviewImage.h"
 #include "session/AppState.h"
+#include "session/ImageChooser.h"
 #include "session/Interaction.h"
 #include "session/SchemeChoice.h"
 #include "settings/CompanyProfile.h"

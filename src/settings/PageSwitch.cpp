@@ -4,13 +4,6 @@
 #include "session/CatalogGuard.h"
 #include "session/Interaction.h"
 #include "session/SettingsPage.h"
-#include "store/DatabaseError.h"
-
-void PageSwitch::setLoader(int page, Loader loader)
-{
-    if (page >= 0 && page < pageCount)
-        m_loaders[page] = std::move(loader);
-}
 
 void PageSwitch::pageChosen(AppState& state, Interaction& ui, int page)
 {
@@ -38,11 +31,6 @@ void PageSwitch::pageChosen(AppState& state, Interaction& ui, int page)
         return;
     }
     ui.pumpEvents();
-    try {
-        if (m_loaders[page])
-            m_loaders[page](ui);
-    } catch (const DatabaseError&) {
-        // A page that cannot be read shows what it could; the boxes concerned stay empty.
-    }
+    Q_EMIT state.events.settingsPageShown(page);
     ui.busy(false);
 }

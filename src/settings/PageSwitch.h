@@ -1,8 +1,5 @@
 #pragma once
 
-#include <array>
-#include <functional>
-
 struct AppState;
 class Interaction;
 
@@ -12,13 +9,9 @@ class PageSwitch
 {
 public:
     static constexpr int pageCount = 9;
-    using Loader = std::function<void(Interaction&)>;
-
-    // What showing page loads; pages without a loader show what they hold.
-    void setLoader(int page, Loader loader);
-
-    // The tabs now show page. Switches the program makes from here go through AppState::showSettingsPage,
-    // which is expected to come back here.
+    // The tabs now show page; a page shown anew is told to load through SessionEvents::settingsPageShown (a page
+    // that cannot be read shows what it could). Switches the program makes from here go through
+    // AppState::showSettingsPage, which is expected to come back here.
     void pageChosen(AppState& state, Interaction& ui, int page);
 
     int currentPage() const { return m_current; }
@@ -26,6 +19,5 @@ public:
     void setCurrentPage(int page) { m_current = page; }
 
 private:
-    std::array<Loader, pageCount> m_loaders {};
     int m_current = 0;
 };

@@ -180,7 +180,6 @@ void PathsSettings::pathsInvalid(AppState& state, Interaction& ui, const QString
             ? invalidPathsMessage
             : invalidPathsMessage + QStringLiteral("\n\n") + why + QStringLiteral("\nThe paths were not saved."));
     state.showSettingsPage(PathsPage);
-    if (hideStopButton)
-        hideStopButton();
+    Q_EMIT state.events.pathsFoundInvalid();
     state.catalogReady = false;
 }

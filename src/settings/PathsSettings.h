@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <array>
-#include <functional>
 
 class Interaction;
 
@@ -35,9 +34,6 @@ inline const std::array<PathBox, 8> pathBoxes {{
 class PathsSettings
 {
 public:
-    // Run when saved paths turn out invalid: the STOP button of a generation run is hidden.
-    std::function<void()> hideStopButton;
-
     void load(AppState& state, Interaction& ui);
     // Checks the boxes (the image URL against the WWW URL, each folder present or created with the user's yes) and
     // stores them only when all pass; a refusal names the box and the reason. Whether the paths were stored.

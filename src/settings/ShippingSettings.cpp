@@ -27,11 +27,6 @@ std::optional<double> costFrom(QString text)
 
 } // namespace
 
-ShippingSettings::ShippingSettings(Propagate propagate)
-    : m_propagate(
-        propagate ? std::move(propagate) : Propagate([](const QString& file) { propagateShippingTypes(file); }))
-{ }
-
 QStringList ShippingSettings::classEntries()
 {
     return shipClassEntries();
@@ -50,7 +45,7 @@ void ShippingSettings::chooseClass(AppState& state, Interaction& ui, int shipCla
     m_slots.clear();
     m_currentSlot = 0;
     if (!state.catalogFileName.isEmpty())
-        m_propagate(catalogFilePath(state));
+        propagateShippingTypes(catalogFilePath(state));
     try {
         readSlots(state);
     } catch (const DatabaseError&) {

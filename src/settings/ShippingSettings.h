@@ -4,7 +4,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 struct AppState;
 class Interaction;
@@ -22,17 +21,12 @@ class ShippingSettings
 {
 public:
     enum Column { TypeColumn = 0, CostColumn = 1 };
-    using Propagate = std::function<void(const QString& catalogFile)>;
-
-    // Choosing a class first gives every class the types of class 1 through propagate; by default the cart data
-    // files' propagateShippingTypes.
-    explicit ShippingSettings(Propagate propagate = {});
-
     // " 1" to " 10".
     static QStringList classEntries();
 
     // Shows class 1.
     void load(AppState& state, Interaction& ui);
+    // Choosing a class first gives every class the types of class 1 (the cart data files' propagateShippingTypes).
     void chooseClass(AppState& state, Interaction& ui, int shipClass);
     void setMulti(AppState& state, Interaction& ui, bool on);
     // An edit of a cell is being stored.
@@ -51,7 +45,6 @@ public:
 private:
     void readSlots(AppState& state);
 
-    Propagate m_propagate;
     int m_class = 1;
     QList<ShippingSlot> m_slots;
     bool m_multi = false;

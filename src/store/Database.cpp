@@ -69,6 +69,7 @@ void Database::close()
 {
     if (m_connection.isEmpty())
         return;
+    m_writes.clear(); // a statement left prepared would keep the connection in use
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_connection);
@@ -115,6 +116,30 @@ QSqlQuery Database::run(const QString& sql, const QVariantList& values)
     if (!query.exec())
         fail(query.lastError());
     return query;
+}
+
+qint64 Database::write(const QString& sql, const QVariantList& values)
+{
+    // Preparing costs more than running a short write: an import saves thousands of rows with a few texts.
+    constexpr qsizetype keptStatements = 64;
+    auto found = m_writes.find(sql);
+    if (found == m_writes.end()) {
+        if (m_writes.size() >= keptStatements)
+            m_writes.clear();
+        found = m_writes.insert(sql, prepare(sql));
+    }
+    QSqlQuery& query = found.value();
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values[i]);
+    const bool ok = query.exec();
+    const QSqlError error = query.lastError();
+    const qint64 id = ok ? query.lastInsertId().toLongLong() : 0;
+    query.finish(); // reset at once, so that no statement stays in progress across a commit or a VACUUM
+    if (!ok) {
+        m_writes.erase(found);
+        fail(error);
+    }
+    return id;
 }
 
 QSqlQuery Database::prepare(const QString& sql)

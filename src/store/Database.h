@@ -2,6 +2,7 @@
 
 #include "store/DatabaseError.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStringList>
@@ -28,6 +29,9 @@ public:
     // A statement prepared once for many executions with different bound values (see execPrepared).
     QSqlQuery prepare(const QString& sql);
     void execPrepared(QSqlQuery& query, const QVariantList& values);
+    // A statement that returns no rows (INSERT, UPDATE, DELETE), kept prepared for the next call with the same text;
+    // gives the row id of the last insert.
+    qint64 write(const QString& sql, const QVariantList& values);
     void runScript(const QString& sqlText);
 
     // Runs f inside one transaction; a throw rolls back and passes on.
@@ -58,6 +62,7 @@ private:
     QString m_connection;
     QSqlDatabase m_db;
     int m_depth = 0; // transactions begun and not yet ended
+    QHash<QString, QSqlQuery> m_writes; // prepared by write(), by their SQL text
 };
 
 QString quoteIdentifier(const QString& name);

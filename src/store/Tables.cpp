@@ -102,8 +102,7 @@ qint64 addRow(Database& db, const QString& table, const QVariantMap& values)
         sql += QStringLiteral(" DEFAULT VALUES");
     else
         sql += QStringLiteral(" (") + names.join(u',') + QStringLiteral(") VALUES (") + marks.join(u',') + u')';
-    QSqlQuery q = db.run(sql, binds);
-    return q.lastInsertId().toLongLong();
+    return db.write(sql, binds);
 }
 
 void saveRow(Database& db, const QString& table, qint64 rowid, const QVariantMap& values)
@@ -117,7 +116,7 @@ void saveRow(Database& db, const QString& table, qint64 rowid, const QVariantMap
         binds << it.value();
     }
     binds << rowid;
-    db.run(QStringLiteral("UPDATE ") + quoteIdentifier(table) + QStringLiteral(" SET ") + sets.join(u',')
+    db.write(QStringLiteral("UPDATE ") + quoteIdentifier(table) + QStringLiteral(" SET ") + sets.join(u',')
             + QStringLiteral(" WHERE rowid = ?"),
         binds);
 }

@@ -37,7 +37,8 @@ std::optional<double> decimalNumber(const QString& text)
 std::optional<double> typedNumber(const QString& text, NumberKind kind)
 {
     QString digits = text;
-    digits.remove(QRegularExpression(QStringLiteral("\\s")));
+    // Called for every number field of every imported row: no pattern compiled per call.
+    digits.removeIf([](QChar c) { return c.isSpace(); });
     QString sign;
     if (digits.startsWith(u'-') || digits.startsWith(u'+')) {
         sign = digits.left(1);

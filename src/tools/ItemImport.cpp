@@ -2,13 +2,13 @@
 
 #include "text/DecimalNumber.h"
 
-#include "design/ColorChooser.h"
 #include "editor/CatalogTree.h"
 #include "editor/CategoryEditor.h"
 #include "editor/ItemEditor.h"
 #include "editor/NumberText.h"
-#include "images/ImageChooser.h"
 #include "session/AppState.h"
+#include "session/ColorChooser.h"
+#include "session/ImageChooser.h"
 #include "session/Interaction.h"
 #include "session/SnapshotRule.h"
 #include "store/FileCopy.h"
@@ -125,9 +125,8 @@ public:
         , m_ui(ui)
         , m_options(options)
         , m_report(report)
-        , m_items(EditorContext {state, [this]() -> Interaction& { return m_messages; }}, m_tree, m_keepImage)
-        , m_categories(
-              EditorContext {state, [this]() -> Interaction& { return m_messages; }}, m_tree, m_keepImage, m_keepColor)
+        , m_items(SessionContext {state, m_messages, m_unseen}, m_tree, m_keepImage)
+        , m_categories(SessionContext {state, m_messages, m_unseen}, m_tree, m_keepImage, m_keepColor)
     {
         Database& db = *state.catalogDb;
         for (const Record& r : rowsInStoredOrder(db, QStringLiteral("Categories")))
@@ -362,6 +361,7 @@ private:
     const ImportOptions& m_options;
     ImportReport& m_report;
     MessageCollector m_messages;
+    SessionEvents m_unseen; // the editors below work without windows
     KeepImage m_keepImage;
     KeepColor m_keepColor;
     CatalogTree m_tree;

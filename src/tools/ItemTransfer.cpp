@@ -29,7 +29,7 @@ bool anyNote(const ImportReport& report, const QString& part)
 
 } // namespace
 
-void importItemsInWindow(AppState& state, Interaction& ui, const ImportWindowHooks& hooks)
+void importItemsInWindow(AppState& state, Interaction& ui)
 {
     if (!state.catalogDb) {
         ui.info(noCatalog);
@@ -66,7 +66,11 @@ void importItemsInWindow(AppState& state, Interaction& ui, const ImportWindowHoo
         && !ui.ask(QStringLiteral("%1 rows would replace an item of the same number. Replace them?")
                        .arg(report.replacedRows.size())))
         return;
-    if (!hooks.showReport || !hooks.showReport(report) || !report.ok())
+    const QString heading = report.ok()
+        ? QStringLiteral("Nothing has been changed yet. Import these rows?")
+        : QStringLiteral("Some rows are refused; nothing can be imported until the file is corrected.");
+    if (!ui.confirmReport(QStringLiteral("Import Items"), heading, report.text(), QStringLiteral("Import"), report.ok())
+        || !report.ok())
         return;
 
     options.dryRun = false;
@@ -76,8 +80,7 @@ void importItemsInWindow(AppState& state, Interaction& ui, const ImportWindowHoo
         return;
     }
     ui.info(QStringLiteral("%1 items imported.").arg(done.addedRows.size() + done.replacedRows.size()));
-    if (hooks.refreshTree)
-        hooks.refreshTree();
+    Q_EMIT state.events.treeNeedsRebuild(false);
 }
 
 void exportItemsInWindow(AppState& state, Interaction& ui)
@@ -118,7 +121,7 @@ void exportItemsInWindow(AppState& state, Interaction& ui)
     ui.info(QStringLiteral("Items exported to ") + path);
 }
 
-void restoreSnapshotInWindow(AppState& state, Interaction& ui, const CatalogHooks& hooks)
+void restoreSnapshotInWindow(AppState& state, Interaction& ui)
 {
     if (!state.catalogDb) {
         ui.info(noCatalog);
@@ -154,7 +157,7 @@ void restoreSnapshotInWindow(AppState& state, Interaction& ui, const CatalogHook
     QString error;
     const bool restored = restoreSnapshot(catalog, snapshot, &error);
     // Opened again either way: the file is the snapshot, or as it was.
-    useCatalogFile(state, ui, catalog, hooks, true);
+    useCatalogFile(state, ui, catalog, true);
     if (!restored)
         ui.info(error);
     else

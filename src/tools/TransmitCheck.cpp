@@ -1,11 +1,8 @@
 #include "tools/TransmitCheck.h"
 
 #include "session/AppState.h"
-#include "session/CliInteraction.h"
-#include "session/CommandCatalog.h"
-#include "session/CommandRequest.h"
+#include "session/Interaction.h"
 #include "tools/SiteCheck.h"
-#include "tools/SiteCheckReportText.h"
 
 QString sendAnywayQuestion(const SiteCheckReport& report)
 {
@@ -25,22 +22,4 @@ bool confirmSiteBeforeSending(const AppState& state, Interaction& ui, std::optio
     if (report)
         *report = std::move(checked);
     return go;
-}
-
-int runTransmitCheck(const CommandLine& cl, AppState& state, CliInteraction& ui)
-{
-    if (const int refused = openCommandCatalog(cl.catalog, state, ui))
-        return refused;
-    const std::optional<SiteCheckReport> report = checkSite(state, ui, SiteTarget::Www);
-    if (!report)
-        return 1;
-    if (!report->hasFileProblems())
-        return 0;
-    for (const SiteProblem& p : report->problems) {
-        if (isSiteFileProblem(p.kind))
-            ui.line(QStringLiteral("check: ") + siteProblemTitle(p.kind) + QStringLiteral(": ") + siteProblemLine(p));
-    }
-    ui.line(QStringLiteral("vendra: the site for the WWW has missing or empty files or pages no link reaches; "
-                           "nothing was sent"));
-    return 1;
 }

@@ -1,10 +1,11 @@
 #include "transmit/OrderFetch.h"
 
+#include "session/SessionEvents.h"
+
 #include "session/Interaction.h"
 #include "store/FileCopy.h"
 #include "text/ControlEscape.h"
 #include "transmit/ReplyWaiter.h"
-#include "transmit/TransmissionHooks.h"
 
 #include <QDir>
 #include <QFile>
@@ -132,8 +133,8 @@ QString freeOrderPath(const QString& folder, const QString& name)
     }
 }
 
-TransmissionOutcome fetchOrders(ReplyWaiter& waiter, const QString& ftpDir, const QString& programDir, Interaction& ui,
-    const TransmissionHooks& hooks)
+TransmissionOutcome fetchOrders(
+    ReplyWaiter& waiter, const QString& ftpDir, const QString& programDir, Interaction& ui, SessionEvents& events)
 {
     FtpRequest list;
     list.kind = FtpRequest::Kind::List;
@@ -143,7 +144,7 @@ TransmissionOutcome fetchOrders(ReplyWaiter& waiter, const QString& ftpDir, cons
         return TransmissionOutcome::Stopped;
     writeFileReplacing(programDir + QStringLiteral("dir.lst"), listing.listing);
     if (!listing.ok) {
-        showStatusLine(ui, hooks, listing.reason());
+        ui.status(listing.reason());
         return TransmissionOutcome::ListingFailed;
     }
 
@@ -163,7 +164,7 @@ TransmissionOutcome fetchOrders(ReplyWaiter& waiter, const QString& ftpDir, cons
                 leftOnHost << shownName + QStringLiteral(": the name cannot be a local file name");
                 continue;
             }
-            showStatusLine(ui, hooks, QStringLiteral("GETTING ORDER: ") + shownName);
+            ui.status(QStringLiteral("GETTING ORDER: ") + shownName);
             FetchResult fetched;
             for (;;) {
                 fetched = fetchOne(waiter, ftpDir, programDir, order);
@@ -171,7 +172,7 @@ TransmissionOutcome fetchOrders(ReplyWaiter& waiter, const QString& ftpDir, cons
                     return TransmissionOutcome::Stopped;
                 if (fetched.fetched != Fetched::Failed)
                     break;
-                showStatusLine(ui, hooks, shownName + QStringLiteral(": ") + fetched.reason);
+                ui.status(shownName + QStringLiteral(": ") + fetched.reason);
                 if (++failures >= 3) {
                     ui.info(problemTransmittingMessage);
                     return TransmissionOutcome::Problem;
@@ -193,8 +194,7 @@ TransmissionOutcome fetchOrders(ReplyWaiter& waiter, const QString& ftpDir, cons
             ui.info(leftOnHostMessage(leftOnHost));
         ui.plain(newOrdersMessage);
     }
-    if (hooks.hideDialog)
-        hooks.hideDialog();
+    Q_EMIT events.transmissionEnded();
     ui.beep();
     return TransmissionOutcome::OrdersFetched;
 }

@@ -8,7 +8,7 @@
 
 class Interaction;
 class ReplyWaiter;
-struct TransmissionHooks;
+class SessionEvents;
 
 // The order files of a listing: every file whose name begins with "O-" in either case, in listing order.
 QList<ListingEntry> orderFiles(const QList<ListingEntry>& entries);
@@ -22,5 +22,5 @@ QString freeOrderPath(const QString& folder, const QString& name);
 
 // Lists the FTP DIR into dir.lst in programDir, fetches every order file whose name begins with "o-" into
 // programDir and deletes it on the host once the local copy is complete.
-TransmissionOutcome fetchOrders(ReplyWaiter& waiter, const QString& ftpDir, const QString& programDir, Interaction& ui,
-    const TransmissionHooks& hooks);
+TransmissionOutcome fetchOrders(
+    ReplyWaiter& waiter, const QString& ftpDir, const QString& programDir, Interaction& ui, SessionEvents& events);

@@ -1,16 +1,15 @@
 #include "transmit/ReplyWaiter.h"
 
 #include "session/Interaction.h"
+#include "session/SessionEvents.h"
 #include "transmit/ReplyLog.h"
-#include "transmit/TransmissionHooks.h"
 
 #include <QElapsedTimer>
 
-ReplyWaiter::ReplyWaiter(
-    FtpClient& client, Interaction& ui, const TransmissionHooks& hooks, ReplyLog& log, const bool& stop)
+ReplyWaiter::ReplyWaiter(FtpClient& client, Interaction& ui, SessionEvents& events, ReplyLog& log, const bool& stop)
     : m_client(client)
     , m_ui(ui)
-    , m_hooks(hooks)
+    , m_events(events)
     , m_log(log)
     , m_stop(stop)
 { }
@@ -27,16 +26,14 @@ FtpResult ReplyWaiter::request(const FtpRequest& request)
     std::optional<FtpResult> result;
     while (!(result = m_client.wait(pollMilliseconds))) {
         ++polls;
-        if (m_hooks.counter)
-            m_hooks.counter(u' ' + QString::number(polls));
+        Q_EMIT m_events.transmissionCounter(u' ' + QString::number(polls));
         m_ui.pumpEvents();
         if (m_stop)
             m_client.cancel();
     }
     if (!result->replies.isEmpty()) {
         const bool emptied = m_log.append(result->replies);
-        if (m_hooks.replyLogged)
-            m_hooks.replyLogged(result->replies, emptied);
+        Q_EMIT m_events.repliesLogged(result->replies, emptied);
     }
     if (result->unreachable)
         m_ui.info(cannotConnectMessage);
@@ -46,8 +43,7 @@ FtpResult ReplyWaiter::request(const FtpRequest& request)
 void ReplyWaiter::note(const QString& line)
 {
     const bool emptied = m_log.append({line});
-    if (m_hooks.replyLogged)
-        m_hooks.replyLogged({line}, emptied);
+    Q_EMIT m_events.repliesLogged({line}, emptied);
 }
 
 bool ReplyWaiter::quitAndWait(int milliseconds)

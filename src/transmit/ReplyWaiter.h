@@ -4,7 +4,7 @@
 
 class Interaction;
 class ReplyLog;
-struct TransmissionHooks;
+class SessionEvents;
 
 // Runs a request and waits for its end as a transmission run does: the window's events run and the counter shows
 // the polls meanwhile, a stop asked for in between abandons the request, and the server's replies go to the reply
@@ -14,7 +14,7 @@ class ReplyWaiter
 public:
     static constexpr int pollMilliseconds = 20;
 
-    ReplyWaiter(FtpClient& client, Interaction& ui, const TransmissionHooks& hooks, ReplyLog& log, const bool& stop);
+    ReplyWaiter(FtpClient& client, Interaction& ui, SessionEvents& events, ReplyLog& log, const bool& stop);
 
     FtpResult request(const FtpRequest& request);
     // Adds a line of the client's own to the reply log, such as why a log-in failed when the server said nothing.
@@ -25,7 +25,7 @@ public:
 private:
     FtpClient& m_client;
     Interaction& m_ui;
-    const TransmissionHooks& m_hooks;
+    SessionEvents& m_events;
     ReplyLog& m_log;
     const bool& m_stop;
 };

@@ -38,12 +38,11 @@ void wipe(QByteArray& secret)
 class TransmissionRun
 {
 public:
-    TransmissionRun(const AppState& state, Interaction& ui, const TransmissionChoices& choices,
-        const TransmissionHooks& hooks, ReplyWaiter& waiter, const bool& stop)
+    TransmissionRun(const AppState& state, Interaction& ui, const TransmissionChoices& choices, ReplyWaiter& waiter,
+        const bool& stop)
         : m_state(state)
         , m_ui(ui)
         , m_choices(choices)
-        , m_hooks(hooks)
         , m_waiter(waiter)
         , m_stop(stop)
     { }
@@ -81,18 +80,17 @@ public:
         }
 
         if (m_choices.getNewOrders)
-            return fetchOrders(m_waiter, ftpDir(), m_state.programDir, m_ui, m_hooks);
+            return fetchOrders(m_waiter, ftpDir(), m_state.programDir, m_ui, m_state.events);
         m_ui.beep();
         m_ui.beep();
         m_ui.info(transmissionCompleteMessage);
-        if (m_hooks.hideDialog)
-            m_hooks.hideDialog();
+        Q_EMIT m_state.events.transmissionEnded();
         return TransmissionOutcome::Completed;
     }
 
 private:
     QString ftpDir() const { return m_state.paths.ftpDir.trimmed(); }
-    void status(const QString& text) { showStatusLine(m_ui, m_hooks, text); }
+    void status(const QString& text) { m_ui.status(text); }
 
     // Connects and logs in; an outcome when the run ends there.
     std::optional<TransmissionOutcome> connect(const QByteArray& user, const QByteArray& password)
@@ -161,8 +159,7 @@ private:
                 const bool hashed = hashFile(local, &file.size, &file.sha256);
                 if (m_choices.changedOnly && hashed && m_record.unchanged(remote, file.size, file.sha256)) {
                     ++skipped;
-                    if (m_hooks.counter)
-                        m_hooks.counter(QStringLiteral(" %1 UNCHANGED").arg(skipped));
+                    Q_EMIT m_state.events.transmissionCounter(QStringLiteral(" %1 UNCHANGED").arg(skipped));
                     continue;
                 }
                 status(names[i]);
@@ -209,18 +206,11 @@ private:
         return std::nullopt;
     }
 
-    void progress(int done, int total)
-    {
-        if (m_hooks.progress)
-            m_hooks.progress(done, total);
-        else
-            m_ui.progress(done, total);
-    }
+    void progress(int done, int total) { m_ui.progress(done, total); }
 
     const AppState& m_state;
     Interaction& m_ui;
     const TransmissionChoices& m_choices;
-    const TransmissionHooks& m_hooks;
     ReplyWaiter& m_waiter;
     const bool& m_stop;
     SentRecord m_record;
@@ -269,7 +259,7 @@ TransmissionOutcome Transmission::logon(const AppState& state, Interaction& ui)
     QByteArray passwordBytes = password.toUtf8();
     wipe(password);
 
-    ReplyWaiter waiter(*m_client, ui, hooks, m_replyLog, m_stop);
+    ReplyWaiter waiter(*m_client, ui, state.events, m_replyLog, m_stop);
     // Whatever is left of the last run goes first; a connection that will not end stops the click here.
     m_client->cancel();
     if (!waiter.quitAndWait(quitWaitMilliseconds)) {
@@ -278,7 +268,7 @@ TransmissionOutcome Transmission::logon(const AppState& state, Interaction& ui)
     }
     TransmissionOutcome outcome;
     {
-        TransmissionRun run(state, ui, choices, hooks, waiter, m_stop);
+        TransmissionRun run(state, ui, choices, waiter, m_stop);
         outcome = run.run(userBytes, passwordBytes);
     }
     wipe(passwordBytes);

@@ -3,7 +3,6 @@
 #include "transmit/FtpClient.h"
 #include "transmit/ReplyLog.h"
 #include "transmit/TransmissionChoices.h"
-#include "transmit/TransmissionHooks.h"
 #include "transmit/TransmissionOutcome.h"
 
 #include <memory>
@@ -22,14 +21,13 @@ public:
     ~Transmission();
 
     TransmissionChoices choices;
-    TransmissionHooks hooks;
     const ReplyLog& replyLog() const { return m_replyLog; }
 
     // The dialog is shown: the "FILE(S):" text is emptied (the dialog hides its row).
     void activate();
     // "BROWSE": a file chosen in the catalogue's folder becomes the "FILE(S):" text.
     void browse(const AppState& state, Interaction& ui);
-    // "LOGON": one whole run.
+    // "LOGON": one whole run. Its status texts and file progress go to ui; the rest it tells through state.events.
     TransmissionOutcome logon(const AppState& state, Interaction& ui);
     // "QUIT": abandons a run in progress and ends the connection, without waiting for the host.
     void quit();

@@ -1,4 +1,4 @@
-#include "app/CommandLine.h"
+#include "app/commands/CommandLine.h"
 #include "support/QtPrint.h"
 
 #include <gtest/gtest.h>

@@ -128,3 +128,25 @@ TEST(CommandTable, ToolbarCommandsAreMenuCommandsExceptTheTreeOnes)
         EXPECT_TRUE(menuIds.contains(button.commandId)) << button.key.toStdString();
     }
 }
+
+// The window asks the leave check (unsaved edits) before these alone; a command that forgot the trait would drop
+// the edits unasked, one that gained it would ask needlessly.
+TEST(CommandTable, OnlyNewAndOpenCatalogReplaceTheCatalogue)
+{
+    QSet<QString> ids;
+    for (const QString& line : describeMenus()) {
+        const qsizetype arrow = line.indexOf(QStringLiteral(" -> "));
+        if (arrow >= 0)
+            ids.insert(line.mid(arrow + 4));
+    }
+    for (const ToolbarButton& button : toolbarButtons())
+        ids.insert(button.commandId);
+    ids.insert(QStringLiteral("noSuchCommand"));
+    QStringList replacing;
+    for (const QString& id : ids) {
+        if (commandTraits(id).replacesCatalog)
+            replacing << id;
+    }
+    replacing.sort();
+    EXPECT_EQ(replacing, (QStringList {CommandId::newCatalog, CommandId::openCatalog}));
+}

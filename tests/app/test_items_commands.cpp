@@ -1,4 +1,4 @@
-#include "app/CommandLine.h"
+#include "app/commands/CommandLine.h"
 #include "store/Database.h"
 #include "store/Tables.h"
 #include "support/QtPrint.h"

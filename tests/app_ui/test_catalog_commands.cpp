@@ -30,16 +30,17 @@ protected:
     {
         state.programDir = home.path();
         ScriptedInteraction startUi;
-        ASSERT_TRUE(startUp(state, startUi, {}));
+        ASSERT_TRUE(startUp(state, startUi));
         ASSERT_TRUE(state.catalogDb);
         window = std::make_unique<MainWindow>(state);
         ui.attach(*window, state);
         window->setInteraction(&ui);
         window->setSchemeList({QStringLiteral("Toolbar on Top")});
         installSettingsPages(*window, state);
-        CatalogHooks hooks;
-        hooks.showPaths = [this] { showCatalogPaths(*window); };
-        installCatalogCommands(*window, state, hooks);
+        installCatalogCommands(*window, state);
+        // No catalogue tree here: a rebuild request shows its page alone, as the tree's rebuild does.
+        QObject::connect(&state.events, &SessionEvents::treeNeedsRebuild, window.get(),
+            [this] { window->showSettingsPage(ItemsCatsPage); });
     }
 
     QLineEdit* companyBox(const char* field) const

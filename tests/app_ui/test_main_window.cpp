@@ -153,13 +153,27 @@ TEST_F(MainWindowTest, ToolbarShowsTheButtonsWithKeysAndToolTips)
     EXPECT_EQ(action(QStringLiteral("new"))->whatsThis(), QStringLiteral("New Catalog"));
 }
 
-TEST_F(MainWindowTest, MenuEntriesRunTheirHandlerAndUnknownOnesNothing)
+QStringList* collectedWarnings = nullptr;
+void collectWarning(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (collectedWarnings && type == QtWarningMsg)
+        *collectedWarnings << text;
+}
+
+TEST_F(MainWindowTest, MenuEntriesRunTheirHandlerAndOnesWithoutAHandlerWarn)
 {
     recordCommands();
+    QStringList warnings;
+    collectedWarnings = &warnings;
+    const QtMessageHandler previous = qInstallMessageHandler(collectWarning);
     action(CommandId::refreshTree)->trigger();
     action(CommandId::addItem)->trigger();
+    EXPECT_TRUE(warnings.isEmpty());
     action(CommandId::viewLocalCatalog)->trigger(); // no handler
+    qInstallMessageHandler(previous);
+    collectedWarnings = nullptr;
     EXPECT_EQ(ran, (QStringList {CommandId::refreshTree, CommandId::addItem}));
+    EXPECT_EQ(warnings, QStringList {QStringLiteral("vendra: the command viewLocalCatalog has no handler")});
 }
 
 // A damaged page of a catalogue shows only when a command reads it: the command ends with a message and the
@@ -335,7 +349,8 @@ TEST_F(MainWindowTest, CommandsThatReplaceTheCatalogueWaitForTheLeaveCheck)
 
     // A command that put another catalogue in use renames the window and reports it.
     int changed = 0;
-    window->setCatalogChanged([&] { ++changed; });
+    QObject listener; // goes before changed
+    QObject::connect(&state.events, &SessionEvents::catalogueChanged, &listener, [&] { ++changed; });
     window->setCommand(CommandId::openCatalog, [this] { state.catalogFileName = QStringLiteral("/shops/ct_new.mdb"); });
     window->runCommand(CommandId::openCatalog);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("VENDRA \u2014 ct_new.mdb"));

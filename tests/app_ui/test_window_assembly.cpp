@@ -46,7 +46,7 @@ TEST(WindowAssembly, EveryStartShowsTheTreeOfTheCatalogueInUse)
     TestHome home;
     for (const bool first : {true, false}) {
         AssembledOnHome w(home);
-        ASSERT_TRUE(startWindow(w.window, w.state, w.assembled));
+        ASSERT_TRUE(startWindow(w.window, w.state));
         EXPECT_TRUE(w.state.catalogFileName.endsWith(QStringLiteral("ct_demo.mdb"))) << first;
         EXPECT_GT(w.assembled.editor->tree().rowCount(), 5) << first;
         EXPECT_GE(w.assembled.editor->tree().findText(QStringLiteral("Candles")), 0) << first;

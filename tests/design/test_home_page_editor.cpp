@@ -1,5 +1,6 @@
 #include "design/HomePageEditor.h"
 #include "editor/EditorFixture.h"
+#include "generator/GenerationCarryOver.h"
 #include "support/TestFiles.h"
 #include "text/FileAddress.h"
 
@@ -13,16 +14,18 @@ class HomePageEditorTest : public EditorTest
 {
 protected:
     HomePageEditorTest()
-        : homePage(EditorContext {state, [this]() -> Interaction& { return ui; }}, images, colors)
+        : homePage(SessionContext {state, ui, state.events}, images, colors)
     {
-        homePage.hooks.show = [this] {
+        SessionEvents* events = &state.events;
+        QObject::connect(events, &SessionEvents::homePageEditorOpened, [this] {
             ui.log << QStringLiteral("show: home");
             if (onHomeShown)
                 onHomeShown();
-        };
-        homePage.hooks.hide = [this] { ui.log << QStringLiteral("hide: home"); };
-        homePage.hooks.viewPage = [this] { editor->preview().previewHome(); };
-        homePage.hooks.refillSchemeList = [this] { ui.log << QStringLiteral("refill schemes"); };
+        });
+        QObject::connect(
+            events, &SessionEvents::homePageEditorClosed, [this] { ui.log << QStringLiteral("hide: home"); });
+        QObject::connect(
+            events, &SessionEvents::schemeListChanged, [this] { ui.log << QStringLiteral("refill schemes"); });
         addRow(*state.configDb, QStringLiteral("schemes"),
             {{QStringLiteral("scheme name"), QStringLiteral("Test")},
                 {QStringLiteral("category style sheet"), sheet("cat.sty", "category sheet |description|")}});
@@ -232,8 +235,8 @@ TEST_F(HomePageEditorTest, PreviewTokensDifferFromTheGeneratedHomeBodyPage)
         {QStringLiteral("title"), QStringLiteral("Site")}, {QStringLiteral("page image"), QStringLiteral("p.jpg")},
         {QStringLiteral("home page bkg color"), QStringLiteral("#332211")},
         {QStringLiteral("home page frg color"), QStringLiteral("#000001")}});
-    state.pageMap.setCategories({{QStringLiteral("Tools"), QStringLiteral("sub4.htm"), QStringLiteral("NONE"),
-        QStringLiteral("subp4.htm"), QStringLiteral("subi4.htm")}});
+    generationCarryOver(state).pageMap.setCategories({{QStringLiteral("Tools"), QStringLiteral("sub4.htm"),
+        QStringLiteral("NONE"), QStringLiteral("subp4.htm"), QStringLiteral("subi4.htm")}});
     homePage.open();
     homePage.viewPage();
     const QByteArray images = localFileAddress(state.paths.localImagePath).toUtf8();

@@ -15,7 +15,7 @@ namespace {
 class HomePageDialogTest : public EditorWindowTest
 {
 protected:
-    HomePageDialogTest() { installHomePageEditor(*window, state, *editor, colors); }
+    HomePageDialogTest() { installHomePageEditor(*window, state, colors); }
 
     // Opens the home row and lets act work in the dialog; act must close it.
     void withDialog(const std::function<void(QWidget*)>& act)

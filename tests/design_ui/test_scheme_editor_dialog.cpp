@@ -59,7 +59,7 @@ protected:
     AppState state;
     ScriptedInteraction ui;
     ScriptedColorChooser colors;
-    SchemeEditorDialog dialog {state, [this]() -> Interaction& { return ui; }, colors};
+    SchemeEditorDialog dialog {state, ui, colors};
 };
 
 TEST_F(SchemeEditorDialogTest, ShowsTheFirstRowAndStoresItWhenMovingOn)

@@ -39,26 +39,28 @@ protected:
             {QStringLiteral("Local image path"), state.paths.localImagePath}});
 
         ui.recordPageSwitches(state);
-        editor = std::make_unique<CatalogEditor>(
-            EditorContext {state, [this]() -> Interaction& { return ui; }}, images, colors);
-        editor->categoryEditor().hooks.show = [this] {
+        editor = std::make_unique<CatalogEditor>(SessionContext {state, ui, state.events}, images, colors);
+        // The editors' windows, as log lines in order with the messages.
+        SessionEvents* events = &state.events;
+        QObject::connect(events, &SessionEvents::categoryEditorOpened, [this] {
             ui.log << QStringLiteral("show: category");
             if (onCategoryShown)
                 onCategoryShown();
-        };
-        editor->itemEditor().hooks.show = [this] {
+        });
+        QObject::connect(events, &SessionEvents::itemEditorOpened, [this] {
             ui.log << QStringLiteral("show: item");
             if (onItemShown)
                 onItemShown();
-        };
-        editor->categoryEditor().hooks.hide = [this] { ui.log << QStringLiteral("hide: category"); };
-        editor->itemEditor().hooks.hide = [this] { ui.log << QStringLiteral("hide: item"); };
-        editor->preview().show = [this](const QUrl& page) {
+        });
+        QObject::connect(
+            events, &SessionEvents::categoryEditorClosed, [this] { ui.log << QStringLiteral("hide: category"); });
+        QObject::connect(events, &SessionEvents::itemEditorClosed, [this] { ui.log << QStringLiteral("hide: item"); });
+        QObject::connect(events, &SessionEvents::pageReadyToPreview, [this](const QUrl& page) {
             ui.log << QStringLiteral("show: preview ") + page.fileName();
             shownPages << page;
             QFile shown(page.toLocalFile());
             shownContents << (shown.open(QIODevice::ReadOnly) ? shown.readAll() : QByteArray());
-        };
+        });
         editor->itemEditor().now = [] { return QDateTime(QDate(2024, 3, 9), QTime(14, 5, 7)); };
     }
 

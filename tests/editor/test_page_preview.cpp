@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "generator/GenerationCarryOver.h"
 #include "support/TestFiles.h"
 #include "text/FileAddress.h"
 
@@ -28,8 +29,8 @@ protected:
                 {QStringLiteral("thumb height"), 90}, {QStringLiteral("thumb width"), 120}});
         setProfile({{QStringLiteral("catalog scheme"), QStringLiteral("Test")},
             {QStringLiteral("company name"), QStringLiteral("Juniper Lane")}, {QStringLiteral("phone"), "555"}});
-        state.generation.linkPrefix = QStringLiteral("http://shop/");
-        state.generation.cgirunPath = QStringLiteral("/cgi/");
+        generationCarryOver(state).context.linkPrefix = QStringLiteral("http://shop/");
+        generationCarryOver(state).context.cgirunPath = QStringLiteral("/cgi/");
     }
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
 
@@ -77,9 +78,10 @@ TEST_F(PagePreviewTest, ACategoryPageWithItsOwnTokensAndColours)
             .toUtf8());
     ASSERT_EQ(shownPages.size(), 1);
     EXPECT_EQ(shownPages.first(), QUrl::fromLocalFile(scratchFile()));
-    EXPECT_EQ(state.generation.htmlDir, state.paths.localHtmlPath);
-    EXPECT_EQ(state.generation.imagePrefix, images);
-    EXPECT_EQ(state.generation.linkPrefix, QStringLiteral("http://shop/")) << "other target members stay";
+    EXPECT_EQ(generationCarryOver(state).context.htmlDir, state.paths.localHtmlPath);
+    EXPECT_EQ(generationCarryOver(state).context.imagePrefix, images);
+    EXPECT_EQ(generationCarryOver(state).context.linkPrefix, QStringLiteral("http://shop/"))
+        << "other target members stay";
     EXPECT_EQ(ui.busyDepth, 0);
 }
 

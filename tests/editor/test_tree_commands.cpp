@@ -143,7 +143,9 @@ TEST_F(TreeCommandsTest, DeleteCategoryOnTheHomeRowAsksAndFindsNothing)
 TEST_F(TreeCommandsTest, OpeningRows)
 {
     QStringList homeOpened;
-    commands().hooks.openHomePage = [&] { homeOpened << QStringLiteral("home"); };
+    QObject listener; // goes before homeOpened
+    QObject::connect(
+        &state.events, &SessionEvents::homePageEditorWanted, &listener, [&] { homeOpened << QStringLiteral("home"); });
     EXPECT_EQ(run(&TreeCommands::openSelectedRow, QString()), QStringList {selectRow});
     EXPECT_EQ(run(&TreeCommands::openSelectedRow, QStringLiteral("HOME PAGE")), QStringList());
     EXPECT_EQ(homeOpened, QStringList {QStringLiteral("home")});
@@ -231,7 +233,9 @@ TEST_F(TreeCommandsTest, ACategoryNamedHomePageIsTakenForTheHomeRow)
     ASSERT_GT(category, 0);
     ASSERT_EQ(tree().level(category), 2);
     QStringList homeOpened;
-    commands().hooks.openHomePage = [&] { homeOpened << QStringLiteral("home"); };
+    QObject listener; // goes before homeOpened
+    QObject::connect(
+        &state.events, &SessionEvents::homePageEditorWanted, &listener, [&] { homeOpened << QStringLiteral("home"); });
 
     tree().selectRow(category);
     ui.log.clear();
@@ -252,7 +256,9 @@ TEST_F(TreeCommandsTest, ACategoryNamedHomePageIsTakenForTheHomeRow)
 TEST_F(TreeCommandsTest, RefreshCommands)
 {
     QStringList dialogs;
-    commands().hooks.openTreeRefresh = [&] { dialogs << QStringLiteral("tree refresh"); };
+    QObject listener; // goes before dialogs
+    QObject::connect(&state.events, &SessionEvents::treeRefreshWanted, &listener,
+        [&] { dialogs << QStringLiteral("tree refresh"); });
     addCategory(QStringLiteral("C"), QStringLiteral("NONE"));
     ui.log.clear();
     commands().refreshTree();

@@ -41,7 +41,8 @@ protected:
             {{QStringLiteral("UDF3"), QStringLiteral("gifts")}});
         EXPECT_TRUE(writeBytes(state.paths.localImagePath + QStringLiteral("mug.jpg"), "jpeg"));
         refresh();
-        editor->treeRefresh().hooks.hide = [this] { ui.log << QStringLiteral("hide: tree refresh"); };
+        QObject::connect(&state.events, &SessionEvents::treeRefreshClosed,
+            [this] { ui.log << QStringLiteral("hide: tree refresh"); });
         ui.log.clear();
     }
 

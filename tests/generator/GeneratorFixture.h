@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generator/GenerationRun.h"
 #include "generator/LoadGenerationContext.h"
 #include "generator/PageMap.h"
 #include "generator/SiteWriter.h"
@@ -30,10 +31,10 @@ protected:
         state.configDb = Database::open(home.file(QStringLiteral("config.mdb")));
         ASSERT_TRUE(QDir().mkpath(home.file(QStringLiteral("html"))));
         ASSERT_TRUE(QDir().mkpath(home.file(QStringLiteral("sheets"))));
-        state.generation.htmlDir = home.file(QStringLiteral("html/"));
-        state.generation.imagePrefix = QStringLiteral("img/");
-        state.generation.includeItemsWithoutImages = true;
-        state.generationRunning = true;
+        run.context().htmlDir = home.file(QStringLiteral("html/"));
+        run.context().imagePrefix = QStringLiteral("img/");
+        run.context().includeItemsWithoutImages = true;
+        run.begin();
         addRow(*state.configDb, QStringLiteral("schemes"), {{QStringLiteral("scheme name"), QStringLiteral("Test")}});
         setProfile({{QStringLiteral("catalog scheme"), QStringLiteral("Test")}});
     }
@@ -92,33 +93,33 @@ protected:
     // The writers in the order of a run, each only while the run goes on.
     void runWriters()
     {
-        SiteWriter writer(state, ui, map);
+        SiteWriter writer(state, ui, run);
         const std::function<void()> steps[]
             = {[&] { writer.writeItemPages(); }, [&] { writer.writeCategoryPages(); }, [&] { writer.writeHomePages(); },
                 [&] { writer.writeToolbarPage(); }, [&] { writer.writeCompanyInfoPage(); },
                 [&] { writer.writeSearchData(); }, [&] { writer.writeSearchPage(); }};
         for (const auto& step : steps) {
-            if (state.generationRunning)
+            if (run.running())
                 step();
         }
     }
 
     void loadAndMap()
     {
-        loadGenerationContext(state, ui);
-        map.buildItemPages(state);
+        run.reloadContext();
+        map.buildItemPages(state, run.context().includeItemsWithoutImages);
         map.buildCategoryPages(state);
     }
 
-    QByteArray page(const QString& name) const
+    QByteArray page(const QString& name)
     {
-        QFile file(state.generation.htmlDir + name);
+        QFile file(run.context().htmlDir + name);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
-    bool exists(const QString& name) const { return QFile::exists(state.generation.htmlDir + name); }
-    QStringList writtenFiles() const
+    bool exists(const QString& name) { return QFile::exists(run.context().htmlDir + name); }
+    QStringList writtenFiles()
     {
-        QStringList names = QDir(state.generation.htmlDir).entryList(QDir::Files);
+        QStringList names = QDir(run.context().htmlDir).entryList(QDir::Files);
         names.sort();
         return names;
     }
@@ -126,5 +127,6 @@ protected:
     TestHome home;
     AppState state;
     ScriptedInteraction ui;
-    PageMap map;
+    GenerationRun run {state, ui};
+    PageMap& map = run.pageMap();
 };

@@ -41,8 +41,8 @@ protected:
         state.catalogFileName = QStringLiteral("ct_shop.mdb"); // relative to the program directory
         ASSERT_TRUE(QFile::copy(home.file(QStringLiteral("template.mdb")), home.file(state.catalogFileName)));
         state.catalogDb = Database::open(home.file(state.catalogFileName));
-        state.generation.htmlDir = home.file(QStringLiteral("shop/html_www/"));
-        ASSERT_TRUE(QDir().mkpath(state.generation.htmlDir));
+        htmlDir = home.file(QStringLiteral("shop/html_www/"));
+        ASSERT_TRUE(QDir().mkpath(htmlDir));
         shipping = rowsInStoredOrder(*state.catalogDb, QStringLiteral("shipping"));
         ASSERT_EQ(shipping.size(), 100);
         for (const Record& row : shipping)
@@ -58,10 +58,11 @@ protected:
         saveRow(db(), QStringLiteral("shipping"), shipping[(shipClass - 1) * 10 + slot - 1].rowid, values);
     }
 
-    QByteArray written(const char* name) const { return readBytes(state.generation.htmlDir + QLatin1String(name)); }
+    QByteArray written(const char* name) const { return readBytes(htmlDir + QLatin1String(name)); }
 
     TestHome home;
     AppState state;
+    QString htmlDir; // the run's site folder
     ScriptedInteraction ui;
     QList<Record> shipping;
 };
@@ -79,7 +80,7 @@ TEST_F(CartDataFiles, OneGroundTypeGivesFortyLinesFromClassTenDown)
                 {{QStringLiteral("multi"), classes[c - 1].first},
                     {QStringLiteral("shipping cost"), slot == 1 ? classes[c - 1].second : 3.0}});
 
-    ASSERT_TRUE(writeCartDataFiles(state, ui));
+    ASSERT_TRUE(writeCartDataFiles(state, ui, htmlDir));
 
     QByteArray expected;
     for (int c = 10; c >= 1; --c)
@@ -99,7 +100,7 @@ TEST_F(CartDataFiles, ShippingRowsGoLastSlotFirstAndTypesComeFromClassOne)
     setSlot(10, 1, {{QStringLiteral("shipping cost"), 11.5}, {QStringLiteral("multi"), 1}});
     setSlot(10, 2, {{QStringLiteral("shipping cost"), 23}, {QStringLiteral("multi"), 1}});
 
-    ASSERT_TRUE(writeCartDataFiles(state, ui));
+    ASSERT_TRUE(writeCartDataFiles(state, ui, htmlDir));
 
     const QByteArray file = written("shipping.dat");
     EXPECT_TRUE(file.startsWith(" 10 \r\n 1 \r\n2ND DAY AIR\r\n 23 \r\n 10 \r\n 1 \r\nGROUND\r\n 11.5 \r\n"));
@@ -119,7 +120,7 @@ TEST_F(CartDataFiles, TaxesAndCardsAreWrittenInStoredOrder)
     for (const char* card : {"VISA", "MASTERCARD", "CARTE BLEUE \xC3\x89"})
         addRow(db(), QStringLiteral("cards"), {{QStringLiteral("card type"), QString::fromUtf8(card)}});
 
-    ASSERT_TRUE(writeCartDataFiles(state, ui));
+    ASSERT_TRUE(writeCartDataFiles(state, ui, htmlDir));
 
     EXPECT_EQ(written("taxes.dat"), QByteArray("NY\r\n .0825 \r\nCA\r\n .0725 \r\nOR\r\n 0 \r\n"));
     EXPECT_EQ(written("cards.dat"), QByteArray("VISA\r\nMASTERCARD\r\nCARTE BLEUE \xC3\x89\r\n"));
@@ -134,7 +135,7 @@ TEST_F(CartDataFiles, LineBreaksInStoredValuesAreWrittenAsBlanks)
         {{QStringLiteral("state"), QStringLiteral("N\n")}, {QStringLiteral("tax rate"), 0.05}});
     addRow(db(), QStringLiteral("cards"), {{QStringLiteral("card type"), QStringLiteral("VISA\rGOLD")}});
 
-    ASSERT_TRUE(writeCartDataFiles(state, ui));
+    ASSERT_TRUE(writeCartDataFiles(state, ui, htmlDir));
 
     EXPECT_EQ(written("shipping.dat").count("\r\n"), 40);
     EXPECT_TRUE(written("shipping.dat").startsWith(" 10 \r\n 0 \r\n2ND  DAY\r\n"));
@@ -145,14 +146,14 @@ TEST_F(CartDataFiles, LineBreaksInStoredValuesAreWrittenAsBlanks)
 TEST_F(CartDataFiles, EmptyTablesGiveEmptyFilesThatReplaceOldOnes)
 {
     for (const char* name : {"shipping.dat", "taxes.dat", "cards.dat"})
-        ASSERT_TRUE(writeBytes(state.generation.htmlDir + QLatin1String(name), "from the last run\r\n"));
+        ASSERT_TRUE(writeBytes(htmlDir + QLatin1String(name), "from the last run\r\n"));
 
-    ASSERT_TRUE(writeCartDataFiles(state, ui));
+    ASSERT_TRUE(writeCartDataFiles(state, ui, htmlDir));
 
-    EXPECT_EQ(QDir(state.generation.htmlDir).entryList(QDir::Files, QDir::Name),
+    EXPECT_EQ(QDir(htmlDir).entryList(QDir::Files, QDir::Name),
         (QStringList {QStringLiteral("cards.dat"), QStringLiteral("shipping.dat"), QStringLiteral("taxes.dat")}));
     for (const char* name : {"shipping.dat", "taxes.dat", "cards.dat"}) {
-        EXPECT_TRUE(QFile::exists(state.generation.htmlDir + QLatin1String(name))) << name;
+        EXPECT_TRUE(QFile::exists(htmlDir + QLatin1String(name))) << name;
         EXPECT_EQ(written(name), QByteArray()) << name;
     }
 }
@@ -160,19 +161,19 @@ TEST_F(CartDataFiles, EmptyTablesGiveEmptyFilesThatReplaceOldOnes)
 TEST_F(CartDataFiles, AFileThatCannotBeWrittenEndsTheRunWithAMessage)
 {
     // A folder in the way of taxes.dat.
-    ASSERT_TRUE(QDir().mkpath(state.generation.htmlDir + QStringLiteral("taxes.dat/inside")));
+    ASSERT_TRUE(QDir().mkpath(htmlDir + QStringLiteral("taxes.dat/inside")));
 
-    EXPECT_FALSE(writeCartDataFiles(state, ui));
+    EXPECT_FALSE(writeCartDataFiles(state, ui, htmlDir));
 
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_TRUE(ui.messages().first().startsWith(
-        QStringLiteral("info: Cannot write the file ") + state.generation.htmlDir + QStringLiteral("taxes.dat: ")));
-    EXPECT_FALSE(QFile::exists(state.generation.htmlDir + QStringLiteral("taxes.dat.tmp")));
-    EXPECT_FALSE(QFile::exists(state.generation.htmlDir + QStringLiteral("cards.dat")));
+        QStringLiteral("info: Cannot write the file ") + htmlDir + QStringLiteral("taxes.dat: ")));
+    EXPECT_FALSE(QFile::exists(htmlDir + QStringLiteral("taxes.dat.tmp")));
+    EXPECT_FALSE(QFile::exists(htmlDir + QStringLiteral("cards.dat")));
 
     ScriptedInteraction again;
-    state.generation.htmlDir = home.file(QStringLiteral("removed meanwhile/"));
-    EXPECT_FALSE(writeCartDataFiles(state, again));
+    htmlDir = home.file(QStringLiteral("removed meanwhile/"));
+    EXPECT_FALSE(writeCartDataFiles(state, again, htmlDir));
     EXPECT_EQ(again.messages().size(), 1);
 }
 

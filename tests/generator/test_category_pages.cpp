@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         GeneratorTest::SetUp();
-        state.generation.linkPrefix = QStringLiteral("/shop/");
+        run.context().linkPrefix = QStringLiteral("/shop/");
         setScheme({{QStringLiteral("framing style sheet 2"),
                        sheet(QStringLiteral("f2.sty"), "|toolbar|;|selections|;|body|")},
             {QStringLiteral("category style sheet"),
@@ -56,9 +56,9 @@ protected:
 
 TEST_F(CategoryPagesTest, WritesFrameBodyAndListPagesOfBothKinds)
 {
-    state.generation.includeItemsWithoutImages = false;
+    run.context().includeItemsWithoutImages = false;
     loadAndMap();
-    SiteWriter(state, ui, map).writeCategoryPages();
+    SiteWriter(state, ui, run).writeCategoryPages();
 
     EXPECT_TRUE(ui.messages().isEmpty());
     EXPECT_EQ(ui.log.first(), QStringLiteral("status: Creating Sub Category: Tools"));
@@ -96,7 +96,7 @@ TEST_F(CategoryPagesTest, WritesFrameBodyAndListPagesOfBothKinds)
 TEST_F(CategoryPagesTest, IncludedItemWithoutPictureIsListedWithTheThumbsFolderAlone)
 {
     loadAndMap();
-    SiteWriter(state, ui, map).writeCategoryPages();
+    SiteWriter(state, ui, run).writeCategoryPages();
     EXPECT_TRUE(page(QStringLiteral("subi2.htm"))
                     .contains("<A HREF=/shop/item5.htm TARGET=body><IMG SRC=\"img/thumbs/\" BORDER=1></A></H5>\r\n"));
 }
@@ -105,7 +105,7 @@ TEST_F(CategoryPagesTest, ParentThatNamesNoCategoryHasAnEmptyPreviousLink)
 {
     addCategory(QStringLiteral("Orphan"), QStringLiteral("Gone"));
     loadAndMap();
-    SiteWriter(state, ui, map).writeCategoryPages();
+    SiteWriter(state, ui, run).writeCategoryPages();
     EXPECT_TRUE(page(QStringLiteral("subi3.htm")).contains("<H6><A HREF=/shop/ target=catsbody>PREVIOUS CATEGORY"));
     EXPECT_EQ(page(QStringLiteral("sub3.htm")), "/shop/;/shop/subi3.htm;/shop/homebody.htm");
 }

@@ -18,11 +18,11 @@ TEST_F(GenerationContextTest, ReadsCompanySchemeAndOrderOptionsButNotTheTarget)
     for (const auto& [field, option] : {std::pair {"Size", "S"}, {"Color", "Red"}, {"Size", "M"}})
         addRow(*state.catalogDb, QStringLiteral("fields"),
             {{QStringLiteral("field name"), QLatin1String(field)}, {QStringLiteral("option"), QLatin1String(option)}});
-    GenerationContext& g = state.generation;
+    GenerationContext g;
     g.linkPrefix = QStringLiteral("/shop/");
     g.cgirunPath = QStringLiteral("/cgi/");
 
-    loadGenerationContext(state, ui);
+    g = loadGenerationContext(state, ui, g);
 
     EXPECT_TRUE(ui.messages().isEmpty());
     EXPECT_EQ(g.companyName, QStringLiteral("Acme Tools"));
@@ -46,50 +46,53 @@ TEST_F(GenerationContextTest, ReadsCompanySchemeAndOrderOptionsButNotTheTarget)
     // A later load sees a changed profile and an emptied fields table.
     setProfile({{QStringLiteral("company name"), QVariant()}});
     state.catalogDb->run(QStringLiteral("DELETE FROM fields"));
-    loadGenerationContext(state, ui);
+    g = loadGenerationContext(state, ui, g);
     EXPECT_TRUE(g.companyName.isEmpty());
     EXPECT_TRUE(g.orderOptions.isEmpty());
 }
 
 TEST_F(GenerationContextTest, UnknownSchemeIsReportedOnEachLoadAndKeepsTheLastSchemeValues)
 {
+    GenerationContext g;
     setScheme({{QStringLiteral("home style sheet"), QStringLiteral("/x/home.sty")}});
     addRow(*state.catalogDb, QStringLiteral("fields"),
         {{QStringLiteral("field name"), QStringLiteral("Size")}, {QStringLiteral("option"), QStringLiteral("S")}});
-    loadGenerationContext(state, ui);
-    ASSERT_EQ(state.generation.scheme.homeStyleSheet, QStringLiteral("/x/home.sty"));
+    g = loadGenerationContext(state, ui, g);
+    ASSERT_EQ(g.scheme.homeStyleSheet, QStringLiteral("/x/home.sty"));
 
     setProfile({{QStringLiteral("catalog scheme"), QStringLiteral("No such scheme")},
         {QStringLiteral("company name"), QStringLiteral("Still read")}});
     state.catalogDb->run(QStringLiteral("DELETE FROM fields"));
-    loadGenerationContext(state, ui);
-    loadGenerationContext(state, ui);
+    g = loadGenerationContext(state, ui, g);
+    g = loadGenerationContext(state, ui, g);
 
     EXPECT_EQ(ui.messages(),
         QStringList({QStringLiteral("info: Scheme not Found!"), QStringLiteral("info: Scheme not Found!")}));
-    EXPECT_EQ(state.generation.companyName, QStringLiteral("Still read"));
-    EXPECT_EQ(state.generation.scheme.homeStyleSheet, QStringLiteral("/x/home.sty"));
-    EXPECT_EQ(state.generation.orderOptions.size(), 1);
+    EXPECT_EQ(g.companyName, QStringLiteral("Still read"));
+    EXPECT_EQ(g.scheme.homeStyleSheet, QStringLiteral("/x/home.sty"));
+    EXPECT_EQ(g.orderOptions.size(), 1);
 }
 
 TEST_F(GenerationContextTest, SchemeIsFoundWithoutRegardToCase)
 {
+    GenerationContext g;
     setScheme({{QStringLiteral("thumb height"), 75}});
     setProfile({{QStringLiteral("catalog scheme"), QStringLiteral("TEST")}});
-    loadGenerationContext(state, ui);
+    g = loadGenerationContext(state, ui, g);
     EXPECT_TRUE(ui.messages().isEmpty());
-    EXPECT_EQ(state.generation.scheme.thumbHeight, 75);
+    EXPECT_EQ(g.scheme.thumbHeight, 75);
 }
 
 TEST_F(GenerationContextTest, MissingFieldLeavesItsMemberUnchanged)
 {
+    GenerationContext g;
     setProfile(
         {{QStringLiteral("logo"), QStringLiteral("new.gif")}, {QStringLiteral("city"), QStringLiteral("Springfield")}});
     state.catalogDb->run(QStringLiteral("ALTER TABLE \"company profile\" DROP COLUMN \"logo\""));
-    state.generation.logo = QStringLiteral("old.gif");
-    loadGenerationContext(state, ui);
-    EXPECT_EQ(state.generation.logo, QStringLiteral("old.gif"));
-    EXPECT_EQ(state.generation.city, QStringLiteral("Springfield"));
+    g.logo = QStringLiteral("old.gif");
+    g = loadGenerationContext(state, ui, g);
+    EXPECT_EQ(g.logo, QStringLiteral("old.gif"));
+    EXPECT_EQ(g.city, QStringLiteral("Springfield"));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "generator/GenerationCarryOver.h"
 #include "generator/GenerationRun.h"
 #include "session/AppState.h"
 #include "session/Startup.h"
@@ -28,7 +29,7 @@ protected:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         state.programDir = home.path();
         ScriptedInteraction startUi;
-        ASSERT_TRUE(startUp(state, startUi, {}));
+        ASSERT_TRUE(startUp(state, startUi));
         ASSERT_TRUE(state.catalogDb);
         const Record profile = rowsInStoredOrder(*state.catalogDb, QStringLiteral("company profile")).first();
         state.paths.localHtmlPath = profile.text(QStringLiteral("Local HTML path"));
@@ -38,13 +39,18 @@ protected:
         wwwDir = state.paths.wwwHtmlPath;
     }
 
+    // The steps of GO without the window's part; the run stays in `generation` for the test to stop.
     GenerationOutcome run(GenerationChoices choices = {})
     {
-        state.generationRunning = true;
         ui.answers.enqueue(true);
-        chooseGenerationTarget(state, ui, choices, {});
-        return runGeneration(state, ui, choices, {});
+        generation = std::make_unique<GenerationRun>(state, ui);
+        generation->begin();
+        generation->chooseTarget(choices);
+        const GenerationOutcome outcome = generation->write(choices);
+        generation->end();
+        return outcome;
     }
+    GenerationCarryOver& last() { return generationCarryOver(state); }
 
     QStringList written(const QString& dir) const { return QDir(dir).entryList(QDir::Files, QDir::Name); }
 
@@ -81,6 +87,7 @@ protected:
     TestHome home;
     AppState state;
     ScriptedInteraction ui;
+    std::unique_ptr<GenerationRun> generation;
     QString localDir;
     QString wwwDir;
 };
@@ -98,8 +105,8 @@ TEST_F(GenerationRunTest, WritesTheWholeSiteForLocalAccess)
             "shipping.dat", "taxes.dat", "cards.dat", "sub0.htm", "subi0.htm", "item0.htm"})
         EXPECT_TRUE(files.contains(QLatin1String(name))) << name;
     EXPECT_TRUE(files.filter(QStringLiteral(".tmp")).isEmpty());
-    EXPECT_EQ(state.generation.linkPrefix, QString());
-    EXPECT_EQ(state.generation.imagePrefix, QStringLiteral("file://") + state.paths.localImagePath);
+    EXPECT_EQ(last().context.linkPrefix, QString());
+    EXPECT_EQ(last().context.imagePrefix, QStringLiteral("file://") + state.paths.localImagePath);
     EXPECT_TRUE(written(wwwDir).isEmpty());
 }
 
@@ -114,12 +121,74 @@ TEST_F(GenerationRunTest, WwwTargetTakesTheHostAddresses)
     const QString location = rowsInStoredOrder(*state.catalogDb, QStringLiteral("company profile"))
                                  .first()
                                  .text(QStringLiteral("WWW location"));
-    EXPECT_EQ(state.generation.linkPrefix, location + u'/');
-    EXPECT_EQ(state.generation.imagePrefix, location + QStringLiteral("/images/"));
-    EXPECT_EQ(state.generation.cgirunPath, QStringLiteral("http://host/cgi-bin/"));
-    EXPECT_EQ(state.generation.scriptPath, QStringLiteral("scripts/"));
+    EXPECT_EQ(last().context.linkPrefix, location + u'/');
+    EXPECT_EQ(last().context.imagePrefix, location + QStringLiteral("/images/"));
+    EXPECT_EQ(last().context.cgirunPath, QStringLiteral("http://host/cgi-bin/"));
+    EXPECT_EQ(last().context.scriptPath, QStringLiteral("scripts/"));
     EXPECT_TRUE(written(wwwDir).contains(QStringLiteral("toolbar.htm")));
     EXPECT_TRUE(written(localDir).isEmpty());
+}
+
+// A local run sets no cart or script path: it keeps those of the WWW run before it, as it keeps that run's page map
+// until it builds its own.
+TEST_F(GenerationRunTest, TheNextRunStartsFromWhatTheLastLeft)
+{
+    setProfile(QStringLiteral("cgirun path"), QStringLiteral("http://host/cgi-bin/"));
+    setProfile(QStringLiteral("script path"), QStringLiteral("scripts/"));
+    GenerationChoices www;
+    www.target = GenerationTarget::Www;
+    ASSERT_EQ(run(www), GenerationOutcome::Created);
+    const int itemPages = last().pageMap.itemPageCount();
+    ASSERT_GT(itemPages, 0);
+
+    GenerationRun next(state, ui);
+    EXPECT_EQ(next.context().cgirunPath, QStringLiteral("http://host/cgi-bin/"));
+    EXPECT_EQ(next.pageMap().itemPageCount(), itemPages);
+
+    ASSERT_EQ(run(), GenerationOutcome::Created);
+    EXPECT_EQ(last().context.linkPrefix, QString());
+    EXPECT_EQ(last().context.cgirunPath, QStringLiteral("http://host/cgi-bin/"));
+    EXPECT_EQ(last().context.scriptPath, QStringLiteral("scripts/"));
+}
+
+// GO as the window runs it: what the run tells the window, in order; a STOP before the writing starts ends it as
+// Aborted with nothing written and the window's commands never switched off.
+TEST_F(GenerationRunTest, GoTellsTheWindowEachStepAndAnEarlyStopWritesNothing)
+{
+    for (const bool stopEarly : {true, false}) {
+        SCOPED_TRACE(stopEarly ? "STOP while the thumbnails are made" : "to the end");
+        ui.answers.enqueue(true);
+        GenerationRun go(state, ui);
+        QStringList told;
+        QObject::connect(&go, &GenerationRun::thumbnailsWanted, [&] {
+            told << QStringLiteral("thumbnails");
+            if (stopEarly)
+                go.stop();
+        });
+        QObject::connect(&go, &GenerationRun::stopButtonShown,
+            [&](bool on) { told << (on ? QStringLiteral("STOP shown") : QStringLiteral("STOP hidden")); });
+        QObject::connect(&go, &GenerationRun::targetChosen, [&] { told << QStringLiteral("target"); });
+        QObject::connect(&go, &GenerationRun::started, [&] { told << QStringLiteral("started"); });
+        QObject::connect(&go, &GenerationRun::finished, [&] { told << QStringLiteral("finished"); });
+        GenerationChoices choices;
+        choices.createThumbs = true;
+
+        const GenerationOutcome outcome = go.generate(choices);
+
+        EXPECT_FALSE(go.running());
+        EXPECT_EQ(go.outcome(), outcome);
+        if (stopEarly) {
+            EXPECT_EQ(outcome, GenerationOutcome::Aborted);
+            EXPECT_EQ(told, QStringList({QStringLiteral("thumbnails"), QStringLiteral("target")}));
+            EXPECT_TRUE(written(localDir).isEmpty());
+        } else {
+            EXPECT_EQ(outcome, GenerationOutcome::Created);
+            EXPECT_EQ(told,
+                QStringList({QStringLiteral("thumbnails"), QStringLiteral("target"), QStringLiteral("started"),
+                    QStringLiteral("STOP hidden"), QStringLiteral("finished")}));
+            EXPECT_TRUE(written(localDir).contains(QStringLiteral("index.htm")));
+        }
+    }
 }
 
 TEST_F(GenerationRunTest, WwwTargetWarnsOfAnEmptyCartPathOrImageUrlAndGoesOn)
@@ -178,7 +247,7 @@ TEST_F(GenerationRunTest, NoCategoriesEndsSilentlyAfterTheItemMap)
     EXPECT_EQ(run(), GenerationOutcome::Refused);
     EXPECT_TRUE(written(localDir).isEmpty());
     EXPECT_TRUE(ui.log.filter(QStringLiteral("status: ")).isEmpty());
-    EXPECT_GT(state.pageMap.itemPageCount(), 0);
+    EXPECT_GT(last().pageMap.itemPageCount(), 0);
 }
 
 TEST_F(GenerationRunTest, ClearedCheckBoxesLeaveTheirPagesOut)
@@ -188,7 +257,7 @@ TEST_F(GenerationRunTest, ClearedCheckBoxesLeaveTheirPagesOut)
     EXPECT_EQ(run(noItems), GenerationOutcome::Created);
     EXPECT_TRUE(written(localDir).filter(QStringLiteral("item")).isEmpty());
     EXPECT_FALSE(written(localDir).filter(QStringLiteral("subi")).isEmpty());
-    EXPECT_GT(state.pageMap.itemPageCount(), 0);
+    EXPECT_GT(last().pageMap.itemPageCount(), 0);
 
     QDir(localDir).removeRecursively();
     QDir().mkpath(localDir);
@@ -205,7 +274,7 @@ TEST_F(GenerationRunTest, StopDuringTheCategoryPagesAborts)
 {
     ui.onStatus = [&](const QString& text) {
         if (text.startsWith(QLatin1String("Creating Sub Category: ")))
-            state.generationRunning = false;
+            generation->stop();
     };
     EXPECT_EQ(run(), GenerationOutcome::Aborted);
     EXPECT_EQ(ui.log.filter(QStringLiteral("status: ")).last(), QStringLiteral("status: Aborted!"));
@@ -245,8 +314,8 @@ TEST_F(GenerationRunTest, HostileCataloguesFinish)
                     {QStringLiteral("option"), QStringLiteral("option %1").arg(i)}});
     });
     EXPECT_EQ(run(), GenerationOutcome::Created);
-    EXPECT_GE(state.pageMap.categoryCount(), 5);
-    for (const CategoryPage& row : state.pageMap.categoryPages())
+    EXPECT_GE(last().pageMap.categoryCount(), 5);
+    for (const CategoryPage& row : last().pageMap.categoryPages())
         EXPECT_NE(row.bodyPage, QStringLiteral("EMPTY")) << row.name.toStdString();
     const QStringList files = written(localDir);
     EXPECT_TRUE(files.contains(QStringLiteral("index.htm")));
@@ -377,8 +446,8 @@ TEST_F(GenerationRunTest, AStoredFolderWithoutItsFinalSlashGetsThePagesInside)
     EXPECT_EQ(run(), GenerationOutcome::Created);
     EXPECT_TRUE(written(localDir).contains(QStringLiteral("index.htm")));
     EXPECT_FALSE(QFile::exists(localDir.chopped(1) + QStringLiteral("index.htm")));
-    EXPECT_TRUE(state.generation.imagePrefix.endsWith(QStringLiteral("/images/")))
-        << state.generation.imagePrefix.toStdString();
+    EXPECT_TRUE(last().context.imagePrefix.endsWith(QStringLiteral("/images/")))
+        << last().context.imagePrefix.toStdString();
 }
 
 // Style sheets are named by the catalogue: a pipe or a device there must not hang the run or fill the memory.
@@ -408,7 +477,7 @@ TEST_F(GenerationRunTest, ALineBreakInACategoryNameKeepsSearchDataInPairs)
     EXPECT_EQ(run(), GenerationOutcome::Created);
     const QByteArray data = readBytes(localDir + QStringLiteral("search.dat"));
     EXPECT_TRUE(data.startsWith("Two  Lines \r\nsub0.htm\r\n")) << data.left(40).toStdString();
-    EXPECT_EQ(data.count("\r\n"), 2 * state.pageMap.categoryCount());
+    EXPECT_EQ(data.count("\r\n"), 2 * last().pageMap.categoryCount());
     EXPECT_EQ(data.count('\n'), data.count("\r\n"));
 }
 

@@ -11,7 +11,7 @@ protected:
     void SetUp() override
     {
         GeneratorTest::SetUp();
-        state.generation.linkPrefix = QStringLiteral("/shop/");
+        run.context().linkPrefix = QStringLiteral("/shop/");
         setScheme(
             {{QStringLiteral("framing style sheet 1"),
                  sheet(QStringLiteral("f1.sty"), "1:|toolbar|;|selections|;|body|;|url|;|framing2|;|companyname|")},
@@ -43,7 +43,7 @@ protected:
 
 TEST_F(HomePagesTest, WritesFramesBodyAndIndexByteForByte)
 {
-    SiteWriter(state, ui, map).writeHomePages();
+    SiteWriter(state, ui, run).writeHomePages();
 
     EXPECT_EQ(page(QStringLiteral("index.htm")),
         "1:/shop/toolbar.htm;/shop/home.htm;/shop/homebody.htm;/shop/;/shop/goto.htm;");
@@ -69,7 +69,7 @@ TEST_F(HomePagesTest, TitleFieldWinsAndAPictureBackgroundIsQuoted)
 {
     setProfile({{QStringLiteral("title"), QStringLiteral("Our Shop")},
         {QStringLiteral("home index bkg color"), QStringLiteral("paper.jpg")}});
-    SiteWriter(state, ui, map).writeHomePages();
+    SiteWriter(state, ui, run).writeHomePages();
     const QByteArray index = page(QStringLiteral("home.htm"));
     EXPECT_TRUE(index.startsWith("<HTML>\r\n<HEAD>\r\n<TITLE>Our Shop</TITLE>\r\n</HEAD>\r\n"
                                  "<BODY background=\"img/paper.jpg\" text=#00FF00 link=#0000FF vlink=#332211>\r\n"))
@@ -79,8 +79,8 @@ TEST_F(HomePagesTest, TitleFieldWinsAndAPictureBackgroundIsQuoted)
 
 TEST_F(HomePagesTest, LocalLinksHaveNoPrefixAndNoBackslash)
 {
-    state.generation.linkPrefix.clear();
-    SiteWriter(state, ui, map).writeHomePages();
+    run.context().linkPrefix.clear();
+    SiteWriter(state, ui, run).writeHomePages();
     EXPECT_TRUE(page(QStringLiteral("homebody.htm")).contains("\r\nsub0.htm,item0.htm,NOT FOUND,,NOT FOUND\r\n"));
     EXPECT_FALSE(page(QStringLiteral("home.htm")).contains('\\'));
 }

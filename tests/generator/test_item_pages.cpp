@@ -8,7 +8,7 @@ protected:
     void SetUp() override
     {
         GeneratorTest::SetUp();
-        GenerationContext& g = state.generation;
+        GenerationContext& g = run.context();
         g.linkPrefix = QStringLiteral("/shop/");
         g.cgirunPath = QStringLiteral("/cgi-bin/");
         g.scriptPath = QStringLiteral("/carts/");
@@ -50,7 +50,7 @@ protected:
 TEST_F(ItemPagesTest, WritesEveryItemTokenByteForByte)
 {
     loadAndMap();
-    SiteWriter(state, ui, map).writeItemPages();
+    SiteWriter(state, ui, run).writeItemPages();
 
     EXPECT_TRUE(ui.messages().isEmpty());
     EXPECT_EQ(ui.log.first(), QStringLiteral("status: Creating Item: Blue Widget Large"));
@@ -89,7 +89,7 @@ TEST_F(ItemPagesTest, AnOrderFieldNameWithABlankIsQuoted)
                 sheet(QStringLiteral("pot.sty"), "<form>|orderfld1||orderfld2|</form>")}});
     addItem(QStringLiteral("P"), QStringLiteral("Pots"));
     loadAndMap();
-    SiteWriter(state, ui, map).writeItemPages();
+    SiteWriter(state, ui, run).writeItemPages();
     EXPECT_EQ(page(QStringLiteral("item4.htm")),
         "<form>GLAZE COLOUR: <select name=\"GLAZE COLOUR\"><option>Celadon<option>Tenmoku</select>"
         "Size      : <select name=Size><option>S<option>M</select></form>");
@@ -99,7 +99,7 @@ TEST_F(ItemPagesTest, PriceFollowsTheUsersLocale)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     loadAndMap();
-    SiteWriter(state, ui, map).writeItemPages();
+    SiteWriter(state, ui, run).writeItemPages();
     EXPECT_TRUE(page(QStringLiteral("item0.htm"))
                     .contains(QString::fromUtf8("\n1.234,50\u00A0€;1234.5;2.000,00\u00A0€\n").toUtf8()))
         << page(QStringLiteral("item0.htm")).toStdString();
@@ -107,20 +107,20 @@ TEST_F(ItemPagesTest, PriceFollowsTheUsersLocale)
 
 TEST_F(ItemPagesTest, ItemsWithoutAPageAreSkipped)
 {
-    state.generation.includeItemsWithoutImages = false;
+    run.context().includeItemsWithoutImages = false;
     state.paths.localImagePath = home.file(QStringLiteral("images/"));
     loadAndMap();
-    SiteWriter(state, ui, map).writeItemPages();
+    SiteWriter(state, ui, run).writeItemPages();
     EXPECT_TRUE(writtenFiles().isEmpty());
-    EXPECT_TRUE(state.generationRunning);
+    EXPECT_TRUE(run.running());
 }
 
 // Presses STOP at the second pause for window events, when the window shows `reported` pages done.
 class StopPressingInteraction : public ScriptedInteraction
 {
 public:
-    explicit StopPressingInteraction(AppState& state)
-        : m_state(state)
+    explicit StopPressingInteraction(GenerationRun& run)
+        : m_run(run)
     { }
     void progress(int done, int total) override
     {
@@ -130,7 +130,7 @@ public:
     void pumpEvents() override
     {
         if (++pumps == 2) {
-            m_state.generationRunning = false;
+            m_run.stop();
             pagesAtStop = reported;
         }
     }
@@ -139,7 +139,7 @@ public:
     int pagesAtStop = -1;
 
 private:
-    AppState& m_state;
+    GenerationRun& m_run;
 };
 
 TEST_F(ItemPagesTest, StopKeepsThePagesWrittenSoFarAndWritesNoMore)
@@ -149,12 +149,12 @@ TEST_F(ItemPagesTest, StopKeepsThePagesWrittenSoFarAndWritesNoMore)
             addItem(QStringLiteral("N%1").arg(i), QStringLiteral("Tools"));
     });
     loadAndMap();
-    StopPressingInteraction stopper(state);
-    SiteWriter writer(state, stopper, map);
+    StopPressingInteraction stopper(run);
+    SiteWriter writer(state, stopper, run);
     writer.writeItemPages();
     writer.writeCategoryPages();
 
-    EXPECT_FALSE(state.generationRunning);
+    EXPECT_FALSE(run.running());
     ASSERT_EQ(stopper.pumps, 2);
     EXPECT_GT(stopper.pagesAtStop, 0);
     EXPECT_LE(stopper.pagesAtStop, 50);

@@ -120,20 +120,20 @@ TEST_F(MissingStyleSheetTest, EachPageReportsAndGoesOnOrStopsAsItsRuleSays)
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        QDir(state.generation.htmlDir).removeRecursively();
-        QDir().mkpath(state.generation.htmlDir);
+        QDir(run.context().htmlDir).removeRecursively();
+        QDir().mkpath(run.context().htmlDir);
         useSheetEverywhere(good);
         state.catalogDb->run(QStringLiteral("UPDATE Categories SET \"cat style sheet\" = NULL"));
         state.catalogDb->run(QStringLiteral("UPDATE Items SET \"style sheet\" = NULL"));
         c.breakIt();
-        state.generationRunning = true;
+        run.begin();
         loadAndMap();
         ui.log.clear();
 
         runWriters();
 
         EXPECT_EQ(ui.messages(), c.messages);
-        EXPECT_EQ(state.generationRunning, c.running);
+        EXPECT_EQ(run.running(), c.running);
         QStringList expected;
         for (const QString& name : fullSite) {
             if (!c.absent.contains(name))

@@ -111,7 +111,7 @@ TEST_F(PageMapTest, ItemsWithoutPicturesAreLeftOutAndTheRestNumberedWithoutGaps)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     state.paths.localImagePath = images;
-    state.generation.includeItemsWithoutImages = false;
+    run.context().includeItemsWithoutImages = false;
     addItem(QStringLiteral("A"), QStringLiteral("X"), {{QStringLiteral("image"), QStringLiteral("a.jpg")}});
     addItem(QStringLiteral("B"), QStringLiteral("X"), {{QStringLiteral("image"), QStringLiteral("b.jpg")}});
     addItem(QStringLiteral("C"), QStringLiteral("X"), {{QStringLiteral("image"), QStringLiteral("c.jpg")}});
@@ -119,7 +119,7 @@ TEST_F(PageMapTest, ItemsWithoutPicturesAreLeftOutAndTheRestNumberedWithoutGaps)
     addItem(QStringLiteral("E"), QStringLiteral("X"), {{QStringLiteral("image"), QStringLiteral("folder.jpg")}});
     state.catalogDb->run(QStringLiteral("UPDATE Items SET pointer = 9"));
 
-    map.buildItemPages(state);
+    map.buildItemPages(state, run.context().includeItemsWithoutImages);
 
     ASSERT_EQ(map.itemPageCount(), 2);
     EXPECT_EQ(map.itemPages()[0].itemNumber, QStringLiteral("A"));
@@ -134,15 +134,15 @@ TEST_F(PageMapTest, ItemsWithoutPicturesAreLeftOutAndTheRestNumberedWithoutGaps)
     EXPECT_FALSE(map.itemHasPage(0, QStringLiteral("B")));
 
     // Every item counts when they are included; a later run numbers from 0 again.
-    state.generation.includeItemsWithoutImages = true;
+    run.context().includeItemsWithoutImages = true;
     deleteRow(*state.catalogDb, QStringLiteral("Items"), 1);
-    map.buildItemPages(state);
+    map.buildItemPages(state, run.context().includeItemsWithoutImages);
     ASSERT_EQ(map.itemPageCount(), 4);
     EXPECT_EQ(map.itemPageFor(QStringLiteral("B")), QStringLiteral("item0.htm"));
     EXPECT_EQ(map.itemPageFor(QStringLiteral("E")), QStringLiteral("item3.htm"));
 
     state.catalogDb->run(QStringLiteral("DELETE FROM Items"));
-    map.buildItemPages(state);
+    map.buildItemPages(state, run.context().includeItemsWithoutImages);
     EXPECT_EQ(map.itemPageCount(), 0);
 }
 
@@ -154,9 +154,9 @@ TEST_F(PageMapTest, APictureThatIsAPipeGivesNoPageAndIsNotOpened)
     FifoFeeder feeder(images + QStringLiteral("pipe.jpg"), "x");
     ASSERT_TRUE(feeder.made());
     state.paths.localImagePath = images;
-    state.generation.includeItemsWithoutImages = false;
+    run.context().includeItemsWithoutImages = false;
     addItem(QStringLiteral("P"), QStringLiteral("X"), {{QStringLiteral("image"), QStringLiteral("pipe.jpg")}});
-    map.buildItemPages(state);
+    map.buildItemPages(state, run.context().includeItemsWithoutImages);
     EXPECT_EQ(map.itemPageCount(), 0);
     EXPECT_FALSE(feeder.wasRead());
 }
@@ -169,7 +169,7 @@ TEST_F(PageMapTest, TablesGrowPastTheirOldLimits)
         for (int i = 0; i < 520; ++i)
             addCategory(QStringLiteral("C%1").arg(i), QStringLiteral("NONE"));
     });
-    map.buildItemPages(state);
+    map.buildItemPages(state, run.context().includeItemsWithoutImages);
     map.buildCategoryPages(state);
     EXPECT_EQ(map.itemPageFor(QStringLiteral("N2099")), QStringLiteral("item2099.htm"));
     EXPECT_EQ(map.categoryPages()[10].framePage, QStringLiteral("sub10.htm"));

@@ -6,7 +6,7 @@ using ShopPagesTest = GeneratorTest;
 
 TEST_F(ShopPagesTest, ToolbarWritesItsLinksAndNothingForPhoneAndCategoryTokens)
 {
-    GenerationContext& g = state.generation;
+    GenerationContext& g = run.context();
     g.cgirunPath = QStringLiteral("/cgi-bin/");
     g.scriptPath = QStringLiteral("/carts/");
     setScheme({{QStringLiteral("toolbar style sheet"),
@@ -19,7 +19,7 @@ TEST_F(ShopPagesTest, ToolbarWritesItsLinksAndNothingForPhoneAndCategoryTokens)
         {QStringLiteral("Phone"), QStringLiteral("555")}, {QStringLiteral("home sound file"), QStringLiteral("s.wav")},
         {QStringLiteral("logo"), QStringLiteral("logo.gif")}});
     loadAndMap();
-    SiteWriter writer(state, ui, map);
+    SiteWriter writer(state, ui, run);
 
     writer.writeToolbarPage();
     EXPECT_EQ(page(QStringLiteral("toolbar.htm")),
@@ -31,7 +31,7 @@ TEST_F(ShopPagesTest, ToolbarWritesItsLinksAndNothingForPhoneAndCategoryTokens)
         "<A HREF=http://mall.test/ target=_top>\r\nM</A>"
         "logo.gif");
     EXPECT_EQ(ui.log, QStringList({QStringLiteral("status: Creating Toolbar")}));
-    EXPECT_TRUE(state.generationRunning);
+    EXPECT_TRUE(run.running());
 
     g.linkPrefix = QStringLiteral("/shop/");
     writer.writeToolbarPage();
@@ -42,7 +42,7 @@ TEST_F(ShopPagesTest, ToolbarWritesItsLinksAndNothingForPhoneAndCategoryTokens)
 
 TEST_F(ShopPagesTest, CompanyInfoAndSearchPagesAndSearchData)
 {
-    GenerationContext& g = state.generation;
+    GenerationContext& g = run.context();
     g.cgirunPath = QStringLiteral("/cgi-bin/");
     g.scriptPath = QStringLiteral("/carts/");
     const QByteArray text = "|returnpolicy|;|cgirunpath|;|scriptpath|;|phone|;|zip|;|back|";
@@ -60,7 +60,7 @@ TEST_F(ShopPagesTest, CompanyInfoAndSearchPagesAndSearchData)
     addCategory(QStringLiteral("O'Brien \"Saws\" |1|"), QStringLiteral("Tools"));
     addCategory(QStringLiteral("Ünïcode"), QStringLiteral("NONE"));
     loadAndMap();
-    SiteWriter writer(state, ui, map);
+    SiteWriter writer(state, ui, run);
 
     writer.writeCompanyInfoPage();
     writer.writeSearchData();

@@ -98,11 +98,11 @@ TEST_F(TokenFormsTest, EachPageWritesItsOwnSpellingOfTheSharedTokens)
         if (picture) {
             const QString bg = QStringLiteral("bg.gif");
             setColours(bg, bg, bg, bg);
-            state.generationRunning = true;
+            run.begin();
         }
         loadAndMap();
         runWriters();
-        ASSERT_TRUE(state.generationRunning);
+        ASSERT_TRUE(run.running());
         ASSERT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'\n').toStdString();
         for (const Case& c : cases) {
             const QByteArray first
@@ -117,7 +117,7 @@ TEST_F(TokenFormsTest, EmptyColoursWriteNothing)
     setColours(QString(), QString(), QString(), QString());
     setProfile({{QStringLiteral("home page frg color"), QVariant()}});
     loadAndMap();
-    SiteWriter(state, ui, map).writeCompanyInfoPage();
+    SiteWriter(state, ui, run).writeCompanyInfoPage();
     EXPECT_EQ(page(QStringLiteral("coinfo.htm")), QByteArray("  LINK=#A30000 VLINK=#A40000\nAcme,555,a@b,img/\n\n,"));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generator/SchemeThumbnails.h"
 #include "images/ImageTestFiles.h"
 #include "images/JpegHeader.h"
 #include "images/ThumbnailCanvas.h"
@@ -74,7 +75,7 @@ protected:
             shown << name + QStringLiteral(" %1x%2").arg(image.width()).arg(image.height());
             shownImages << image;
         };
-        return run.run(state, ui);
+        return runSchemeThumbnails(run, state, ui);
     }
 
     TestHome home;

@@ -26,18 +26,14 @@ QStringList itemTexts(const QListWidget* list)
     return texts;
 }
 
-class ImageDialogs : public ThumbnailTest
-{
-protected:
-    Interaction& interaction() { return ui; }
-};
+using ImageDialogs = ThumbnailTest;
 
 TEST_F(ImageDialogs, SelectImageShowsTheCurrentPictureAndAnswersEachWayOut)
 {
     writePicture(QStringLiteral("banner.jpg"), 64, 48);
     writePicture(QStringLiteral("other.jpg"), 48, 64);
     ASSERT_TRUE(QDir().mkpath(images + QStringLiteral("more")));
-    SelectImageDialog dialog(state, [this]() -> Interaction& { return interaction(); });
+    SelectImageDialog dialog(state, ui);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("SELECT IMAGE"));
 
     answerNextModal([&](QWidget* modal) {
@@ -108,7 +104,7 @@ TEST_F(ImageDialogs, ThumbnailDialogRunsWhileShownAndHidesItself)
     for (int i = 0; i < 4; ++i)
         writePicture(QStringLiteral("p%1.jpg").arg(i), 160, 120);
     addItems({QStringLiteral("p0.jpg"), QStringLiteral("p1.jpg"), QStringLiteral("p2.jpg"), QStringLiteral("p3.jpg")});
-    ThumbnailDialog dialog(state, [this]() -> Interaction& { return interaction(); });
+    ThumbnailDialog dialog(state, ui);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Thumb Nail Creation"));
     EXPECT_EQ(dialog.noteBox()->toPlainText(), thumbnailNoteText);
     EXPECT_EQ(thumbnailNoteText.count(u'\n'), 5);

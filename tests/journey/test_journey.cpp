@@ -115,7 +115,7 @@ protected:
         window->setInteraction(&ui);
         window->resize(1000, 680);
         assembled = assembleWindow(*window, *state);
-        ASSERT_TRUE(::startWindow(*window, *state, assembled));
+        ASSERT_TRUE(::startWindow(*window, *state));
         window->show();
         QTest::qWait(20);
         // A step that hangs in a window says where, rather than running into the test's time limit unexplained.

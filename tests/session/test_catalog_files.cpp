@@ -1,3 +1,4 @@
+#include "generator/GenerationCarryOver.h"
 #include "session/AppState.h"
 #include "session/CatalogFiles.h"
 #include "session/SettingsPage.h"
@@ -36,9 +37,12 @@ protected:
         state.programDir = home.path();
         state.configDb = Database::open(home.file(QStringLiteral("config.mdb")), {QStringLiteral("schemes")});
         ui.recordPageSwitches(state);
-        hooks.refreshTree = [this] { hookCalls << QStringLiteral("refreshTree"); };
-        hooks.fillParentLists = [this] { hookCalls << QStringLiteral("fillParentLists"); };
-        hooks.showPaths = [this] { hookCalls << QStringLiteral("showPaths"); };
+        SessionEvents& events = state.events;
+        QObject::connect(
+            &events, &SessionEvents::treeNeedsRebuild, [this] { hookCalls << QStringLiteral("refreshTree"); });
+        QObject::connect(
+            &events, &SessionEvents::parentListsNeedRefill, [this] { hookCalls << QStringLiteral("fillParentLists"); });
+        QObject::connect(&events, &SessionEvents::pathsChanged, [this] { hookCalls << QStringLiteral("showPaths"); });
     }
 
     // A catalogue made from the template whose company profile holds the given values.
@@ -73,15 +77,14 @@ protected:
     TestHome home;
     AppState state;
     ScriptedInteraction ui;
-    CatalogHooks hooks;
-    QStringList hookCalls;
+    QStringList hookCalls; // the session's signals, in order
 };
 
 TEST_F(CatalogFiles, NewCatalogRefusesALongNameThenCreatesTheCatalogue)
 {
     const QString tooLongName = QString(33, u'a');
     ui.promptAnswers << tooLongName << QStringLiteral("abcde");
-    newCatalog(state, ui, hooks);
+    newCatalog(state, ui);
 
     // The refused name is offered again for correcting.
     EXPECT_EQ(ui.log,
@@ -108,7 +111,8 @@ TEST_F(CatalogFiles, NewCatalogRefusesALongNameThenCreatesTheCatalogue)
     EXPECT_EQ(state.startFile, QStringLiteral("index.htm"));
     EXPECT_EQ(state.paths.localImagePath, base + QStringLiteral("/html_loc/images/"));
     EXPECT_EQ(state.paths.wwwHtmlPath, base + QStringLiteral("/html_www/"));
-    EXPECT_FALSE(state.generation.scheme.framingStyleSheet1.isEmpty()) << "Toolbar on Top was applied";
+    EXPECT_FALSE(generationCarryOver(state).context.scheme.framingStyleSheet1.isEmpty())
+        << "Toolbar on Top was applied";
     EXPECT_EQ(hookCalls,
         (QStringList {QStringLiteral("showPaths"), QStringLiteral("fillParentLists"), QStringLiteral("refreshTree")}));
 }
@@ -121,7 +125,7 @@ TEST_F(CatalogFiles, NewCatalogTakesFoldersThatExistWithoutComplaint)
     ASSERT_TRUE(writeBytes(images + QStringLiteral("vdlogo.jpg"), "an old logo"));
     ui.promptAnswers << QStringLiteral("shop");
 
-    newCatalog(state, ui, hooks);
+    newCatalog(state, ui);
 
     EXPECT_EQ(ui.messages(), (QStringList {copyQuestion, QStringLiteral("plain: Catalog: shop created.")}));
     EXPECT_EQ(readBytes(images + QStringLiteral("vdlogo.jpg")), readBytes(home.file(QStringLiteral("vdlogo.jpg"))));
@@ -131,7 +135,7 @@ TEST_F(CatalogFiles, NewCatalogTakesALongShopName)
 {
     const QString name = QStringLiteral("maple-pottery_2026-Ateliers-Nord"); // 32 characters
     ui.promptAnswers << name;
-    newCatalog(state, ui, hooks);
+    newCatalog(state, ui);
     EXPECT_EQ(ui.messages(),
         (QStringList {copyQuestion, QStringLiteral("plain: Catalog: ") + name + QStringLiteral(" created.")}));
     EXPECT_TRUE(QFileInfo::exists(home.file(QStringLiteral("ct_") + name + QStringLiteral(".mdb"))));
@@ -143,7 +147,7 @@ TEST_F(CatalogFiles, NewCatalogRefusesNamesThatAreNotPlainFileNames)
              "a\nb", "Maple Pottery", "a.b"}) {
         ScriptedInteraction asked;
         asked.promptAnswers << QString::fromLatin1(name); // then the box is cancelled
-        newCatalog(state, asked, hooks);
+        newCatalog(state, asked);
         ASSERT_EQ(asked.log.size(), 3) << name;
         EXPECT_TRUE(asked.log[1].startsWith(QLatin1String("info: Invalid Catalog Name!"))) << name;
         EXPECT_EQ(asked.log[2], namePromptTyped(QString::fromLatin1(name))) << name;
@@ -166,7 +170,7 @@ TEST_F(CatalogFiles, NewCatalogNeverOverwritesAnExistingCatalogue)
     const QByteArray before = readBytes(existing);
     ui.promptAnswers << QStringLiteral("shop");
 
-    newCatalog(state, ui, hooks);
+    newCatalog(state, ui);
 
     ASSERT_EQ(ui.log.size(), 3);
     EXPECT_EQ(ui.log[1],
@@ -182,7 +186,7 @@ TEST_F(CatalogFiles, CancellingTheNameDoesNothing)
     for (const std::optional<QString>& answer : {std::optional<QString>(), std::optional<QString>(QString())}) {
         ScriptedInteraction asked;
         asked.promptAnswers << answer;
-        newCatalog(state, asked, hooks);
+        newCatalog(state, asked);
         EXPECT_EQ(asked.log, QStringList {namePrompt});
     }
     EXPECT_TRUE(state.catalogFileName.isEmpty());
@@ -195,7 +199,7 @@ TEST_F(CatalogFiles, OpenCatalogMakesTheChosenFileTheCatalogueInUse)
     const QString file = makeSoundCatalog(QStringLiteral("ct_shop.mdb"), QStringLiteral("shop"));
     ui.fileAnswers << file;
 
-    openCatalog(state, ui, hooks);
+    openCatalog(state, ui);
 
     EXPECT_EQ(ui.log,
         (QStringList {QStringLiteral("chooseFile: ") + home.path() + QStringLiteral(" [") + catalogFileFilter
@@ -224,7 +228,7 @@ TEST_F(CatalogFiles, CancellingTheFileChoiceLeavesTheCatalogueInUse)
 {
     const QString file = makeSoundCatalog(QStringLiteral("ct_shop.mdb"), QStringLiteral("shop"));
     ui.fileAnswers << file;
-    openCatalog(state, ui, hooks);
+    openCatalog(state, ui);
     const Database* inUse = state.catalogDb.get();
     const CatalogPaths paths = state.paths;
     hookCalls.clear();
@@ -232,7 +236,7 @@ TEST_F(CatalogFiles, CancellingTheFileChoiceLeavesTheCatalogueInUse)
     for (const std::optional<QString>& answer : {std::optional<QString>(), std::optional<QString>(QString())}) {
         ScriptedInteraction asked;
         asked.fileAnswers << answer;
-        openCatalog(state, asked, hooks);
+        openCatalog(state, asked);
         EXPECT_EQ(asked.log.size(), 1);
     }
     EXPECT_EQ(state.catalogDb.get(), inUse);
@@ -251,7 +255,7 @@ TEST_F(CatalogFiles, OpeningACatalogueWithoutItsImageFolderSendsTheUserToThePath
     state.catalogReady = true;
     ui.fileAnswers << file;
 
-    openCatalog(state, ui, hooks);
+    openCatalog(state, ui);
 
     EXPECT_EQ(ui.messages(), QStringList {pathsMessage});
     EXPECT_EQ(ui.log.last(), QStringLiteral("page: %1").arg(PathsPage));
@@ -267,7 +271,7 @@ TEST_F(CatalogFiles, OpeningAnEmptyPathIsAnInvalidPath)
 {
     const QString file = makeCatalog(QStringLiteral("ct_new.mdb"), {{QStringLiteral("WWW HTML path"), QString()}});
     ui.fileAnswers << file;
-    openCatalog(state, ui, hooks);
+    openCatalog(state, ui);
     EXPECT_EQ(ui.messages(), QStringList {pathsMessage});
     EXPECT_FALSE(state.catalogReady);
 }
@@ -276,7 +280,7 @@ TEST_F(CatalogFiles, AFileThatIsNotACatalogueIsReportedAndNothingIsLost)
 {
     const QString inUseFile = makeSoundCatalog(QStringLiteral("ct_shop.mdb"), QStringLiteral("shop"));
     ui.fileAnswers << inUseFile;
-    openCatalog(state, ui, hooks);
+    openCatalog(state, ui);
     const Database* inUse = state.catalogDb.get();
     ASSERT_TRUE(writeBytes(home.file(QStringLiteral("ct_junk.mdb")), QByteArray(8192, 'x')));
 
@@ -284,7 +288,7 @@ TEST_F(CatalogFiles, AFileThatIsNotACatalogueIsReportedAndNothingIsLost)
              home.file(QStringLiteral("ct_gone.mdb"))}) {
         ScriptedInteraction asked;
         asked.fileAnswers << chosen;
-        openCatalog(state, asked, hooks);
+        openCatalog(state, asked);
         ASSERT_EQ(asked.messages().size(), 1) << chosen.toStdString();
         EXPECT_TRUE(asked.messages().first().startsWith(
             QStringLiteral("info: Cannot open the catalog ") + chosen + QStringLiteral(": ")))
@@ -303,7 +307,7 @@ TEST_F(CatalogFiles, ACatalogueMissingATableOrColumnIsRefusedNamingIt)
 {
     const QString inUseFile = makeSoundCatalog(QStringLiteral("ct_shop.mdb"), QStringLiteral("shop"));
     ui.fileAnswers << inUseFile;
-    openCatalog(state, ui, hooks);
+    openCatalog(state, ui);
     const Database* inUse = state.catalogDb.get();
 
     struct Damage
@@ -326,7 +330,7 @@ TEST_F(CatalogFiles, ACatalogueMissingATableOrColumnIsRefusedNamingIt)
         Database::open(file)->run(QLatin1String(damage.sql));
         ScriptedInteraction asked;
         asked.fileAnswers << file;
-        openCatalog(state, asked, hooks);
+        openCatalog(state, asked);
         ASSERT_EQ(asked.messages().size(), 1) << damage.sql;
         const QString message = asked.messages().first();
         EXPECT_TRUE(message.startsWith(QStringLiteral("info: Cannot open the catalog ") + file)) << damage.sql;
@@ -351,7 +355,7 @@ TEST_F(CatalogFiles, AStoredFolderWithoutItsFinalSlashIsOpenedWithIt)
                 {QStringLiteral("Local image path"), QString(base + "/loc/images")}});
     }
     ui.fileAnswers << file;
-    openCatalog(state, ui, hooks);
+    openCatalog(state, ui);
     EXPECT_TRUE(state.catalogReady);
     EXPECT_EQ(state.paths.wwwHtmlPath, base + QStringLiteral("/www/"));
     EXPECT_EQ(state.paths.localHtmlPath, base + QStringLiteral("/loc/"));

@@ -139,11 +139,10 @@ TEST_F(CatalogRepair, TheCatalogueInUseIsOpenedAgainOnTheRepairedFile)
     state.catalogDb = Database::open(file, catalogTables());
     damageItemPages();
     int treeRefreshes = 0;
-    CatalogHooks hooks;
-    hooks.refreshTree = [&] { ++treeRefreshes; };
+    QObject::connect(&state.events, &SessionEvents::treeNeedsRebuild, [&] { ++treeRefreshes; });
     ui.fileAnswers << file;
 
-    repairCatalogFile(state, ui, hooks);
+    repairCatalogFile(state, ui);
 
     ASSERT_EQ(ui.messages(), QStringList {QStringLiteral("info: File Repaired!")});
     ASSERT_TRUE(state.catalogDb);

@@ -1,3 +1,4 @@
+#include "generator/GenerationCarryOver.h"
 #include "session/AppState.h"
 #include "session/SchemeChoice.h"
 #include "store/Tables.h"
@@ -107,7 +108,7 @@ TEST_F(SchemeChoice, AnUnknownNameIsAPlainMessage)
 {
     chooseScheme(state, ui, QStringLiteral("Nothing' OR '1'='1"));
     EXPECT_EQ(ui.log, QStringList {QStringLiteral("plain: Scheme Does not Exist!")});
-    EXPECT_TRUE(state.generation.scheme.itemStyleSheet.isEmpty());
+    EXPECT_TRUE(generationCarryOver(state).context.scheme.itemStyleSheet.isEmpty());
 
     applyScheme(state, ui, QStringLiteral("Nothing"));
     EXPECT_EQ(ui.log.last(), QStringLiteral("info: Scheme not Found!"));
@@ -126,7 +127,7 @@ TEST_F(SchemeChoice, TheFirstMissingValueInCheckingOrderIsNamed)
         EXPECT_EQ(picked.log, QStringList {QStringLiteral("info: ") + QLatin1String(requiredValues[i].second)})
             << requiredValues[i].first;
     }
-    EXPECT_TRUE(state.generation.scheme.itemStyleSheet.isEmpty()) << "nothing was loaded";
+    EXPECT_TRUE(generationCarryOver(state).context.scheme.itemStyleSheet.isEmpty()) << "nothing was loaded";
 }
 
 TEST_F(SchemeChoice, TheToolbarValuesAndThumbnailSizesMayBeEmpty)
@@ -140,19 +141,19 @@ TEST_F(SchemeChoice, TheToolbarValuesAndThumbnailSizesMayBeEmpty)
     chooseScheme(state, ui, QStringLiteral("bare TOOLBAR"));
 
     EXPECT_EQ(ui.messages(), QStringList {copyQuestion});
-    EXPECT_EQ(state.generation.scheme.itemStyleSheet, sheetOf[QStringLiteral("item style sheet")]);
+    EXPECT_EQ(generationCarryOver(state).context.scheme.itemStyleSheet, sheetOf[QStringLiteral("item style sheet")]);
 }
 
 TEST_F(SchemeChoice, TheCataloguesOwnSchemeInAnyCaseDoesNothing)
 {
     addScheme(completeScheme(QStringLiteral("Blue Shop")));
     state.catalogSchemeName = QStringLiteral("BLUE shop");
-    state.generation.scheme.itemBkgColor = QStringLiteral("#ABCDEF");
+    generationCarryOver(state).context.scheme.itemBkgColor = QStringLiteral("#ABCDEF");
 
     chooseScheme(state, ui, QStringLiteral("blue SHOP"));
 
     EXPECT_TRUE(ui.log.isEmpty()) << ui.log.join(u'\n').toStdString();
-    EXPECT_EQ(state.generation.scheme.itemBkgColor, QStringLiteral("#ABCDEF"));
+    EXPECT_EQ(generationCarryOver(state).context.scheme.itemBkgColor, QStringLiteral("#ABCDEF"));
 }
 
 TEST_F(SchemeChoice, NoToTheCopyQuestionStillLoadsTheValues)
@@ -167,7 +168,7 @@ TEST_F(SchemeChoice, NoToTheCopyQuestionStillLoadsTheValues)
     chooseScheme(state, ui, QStringLiteral("Green"));
 
     EXPECT_EQ(ui.messages(), QStringList {copyQuestion});
-    const SchemeMembers& scheme = state.generation.scheme;
+    const SchemeMembers& scheme = generationCarryOver(state).context.scheme;
     EXPECT_EQ(scheme.itemBkgColor, QStringLiteral("PAPER.JPG"));
     EXPECT_EQ(scheme.framingStyleSheet2, sheetOf[QStringLiteral("framing style sheet 2")]);
     EXPECT_EQ(scheme.thumbHeight, 80);

@@ -48,13 +48,16 @@ void start(const TestHome& home, Started& s)
 {
     s.state.programDir = home.path();
     s.ui.recordPageSwitches(s.state);
-    StartupHooks hooks;
-    hooks.fillSchemeList = [&](const QStringList& names) { s.schemeList = names; };
-    hooks.fillShipClassLists = [&](const QStringList& entries) { s.shipClasses = entries; };
-    hooks.showWelcome = [&] { s.windowSteps << QStringLiteral("welcome"); };
-    hooks.closeWelcome = [&] { s.windowSteps << QStringLiteral("close welcome"); };
-    hooks.showMainWindow = [&] { s.windowSteps << QStringLiteral("main window"); };
-    s.ok = startUp(s.state, s.ui, hooks);
+    SessionEvents* events = &s.state.events;
+    QObject::connect(
+        events, &SessionEvents::schemeListChanged, [&](const QStringList& names) { s.schemeList = names; });
+    QObject::connect(
+        events, &SessionEvents::shipClassesListed, [&](const QStringList& entries) { s.shipClasses = entries; });
+    QObject::connect(events, &SessionEvents::firstRunSetupStarted, [&] { s.windowSteps << QStringLiteral("welcome"); });
+    QObject::connect(
+        events, &SessionEvents::firstRunSetupFinished, [&] { s.windowSteps << QStringLiteral("close welcome"); });
+    QObject::connect(events, &SessionEvents::startupFinished, [&] { s.windowSteps << QStringLiteral("main window"); });
+    s.ok = startUp(s.state, s.ui);
 }
 
 TEST(Startup, FirstRunInstallsTheDemoAndASecondStartDoesNot)
@@ -168,7 +171,7 @@ TEST(LastCatalog, TheNextStartReopensTheCatalogueLastInUseWhileItStillOpens)
         start(home, s);
         ASSERT_TRUE(s.state.catalogFileName.isEmpty());
         s.ui.log.clear();
-        EXPECT_EQ(reopenLastCatalog(s.state, s.ui, {}), c.opens);
+        EXPECT_EQ(reopenLastCatalog(s.state, s.ui), c.opens);
         EXPECT_TRUE(s.ui.messages().isEmpty()) << qPrintable(s.ui.messages().join(u'|'));
         EXPECT_EQ(s.state.catalogFileName, c.opens ? demo : QString());
         EXPECT_EQ(bool(s.state.catalogDb), c.opens);
@@ -198,7 +201,7 @@ TEST(LastCatalog, ALinkOrAPipeInPlaceOfTheNoteIsNotFollowed)
     Started again;
     start(home, again);
     again.state.catalogFileName.clear();
-    EXPECT_FALSE(reopenLastCatalog(again.state, again.ui, {}));
+    EXPECT_FALSE(reopenLastCatalog(again.state, again.ui));
 }
 
 TEST(Startup, MissingOrBrokenConfigShowsTheEngineTextAndStops)

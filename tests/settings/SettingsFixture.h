@@ -56,10 +56,14 @@ class TabsInteraction : public ScriptedInteraction
 public:
     TabsInteraction(PageSwitch& pages, AppState& state)
     {
-        state.hooks.showSettingsPage = [this, &pages, &state](int page) {
-            log << QStringLiteral("page: %1").arg(page);
-            if (page != pages.currentPage())
-                pages.pageChosen(state, *this, page);
-        };
+        QObject::connect(
+            &state.events, &SessionEvents::settingsPageRequested, &m_tabs, [this, &pages, &state](int page) {
+                log << QStringLiteral("page: %1").arg(page);
+                if (page != pages.currentPage())
+                    pages.pageChosen(state, *this, page);
+            });
     }
+
+private:
+    QObject m_tabs;
 };

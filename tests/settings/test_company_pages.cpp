@@ -311,7 +311,7 @@ TEST(Paths, AMissingFolderThatIsNotCreatedMakesThePathsInvalidAndStoresNothing)
         const QString stored = f.profile().text(QLatin1String(pathBoxes[box].field));
         int stopHidden = 0;
         PathsSettings page;
-        page.hideStopButton = [&] { ++stopHidden; };
+        QObject::connect(&f.state.events, &SessionEvents::pathsFoundInvalid, [&] { ++stopHidden; });
         const QString missing = f.home.file(QStringLiteral("missing/"));
         PathsSettings::setBox(f.state, box, missing);
         PathsSettings::setBox(f.state, 4, QStringLiteral("ftp.typed.example"));

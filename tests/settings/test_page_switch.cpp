@@ -32,10 +32,8 @@ TEST_P(PageSwitchRules, FollowTheCatalogueState)
     state.catalogReady = c.ready;
     PageSwitch pages;
     TabsInteraction ui(pages, state);
-    for (int page = 0; page < PageSwitch::pageCount; ++page)
-        pages.setLoader(page, [page](Interaction& shown) {
-            static_cast<ScriptedInteraction&>(shown).log << QStringLiteral("load %1").arg(page);
-        });
+    QObject::connect(&state.events, &SessionEvents::settingsPageShown,
+        [&ui](int page) { ui.log << QStringLiteral("load %1").arg(page); });
     if (c.from != 0)
         pages.pageChosen(state, ui, c.from);
     ui.log.clear();
@@ -67,7 +65,11 @@ TEST(PageSwitch, InvalidSavedPathsHoldEveryPageUntilValidPathsAreSaved)
     PageSwitch pages;
     PathsSettings paths;
     TabsInteraction ui(pages, f.state);
-    pages.setLoader(PathsPage, [&](Interaction& shown) { paths.load(f.state, shown); });
+    QObject listener; // goes before paths
+    QObject::connect(&f.state.events, &SessionEvents::settingsPageShown, &listener, [&](int page) {
+        if (page == PathsPage)
+            paths.load(f.state, ui);
+    });
     const CatalogPaths good = f.state.paths;
     pages.pageChosen(f.state, ui, PathsPage);
 

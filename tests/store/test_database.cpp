@@ -160,6 +160,29 @@ TEST_F(CatalogStore, TransactionRollsBackOnFailure)
     EXPECT_EQ(rowCount(*db, QStringLiteral("Categories")), 0);
 }
 
+// Writes keep their statements prepared: each call still binds its own values and gives its own row id, a failed
+// write leaves the next one working, and nothing stays in progress to stop a commit, a VACUUM or closing the file.
+TEST_F(CatalogStore, KeptWriteStatementsBindEachCallAndLeaveNothingInProgress)
+{
+    db->transaction([&] {
+        for (int n = 0; n < 3; ++n) {
+            const qint64 id = addCategory(QStringLiteral("C%1").arg(n), QStringLiteral("NONE"));
+            EXPECT_EQ(rowById(*db, QStringLiteral("Categories"), id)->text(QStringLiteral("category name")),
+                QStringLiteral("C%1").arg(n));
+        }
+    });
+    EXPECT_THROW(addCategory(QStringLiteral("c1"), QStringLiteral("NONE")), DuplicateKeyError);
+    const qint64 after = addCategory(QStringLiteral("D"), QStringLiteral("C0"));
+    saveRow(*db, QStringLiteral("Categories"), after, {{QStringLiteral("parent category"), QStringLiteral("C2")}});
+    EXPECT_EQ(rowById(*db, QStringLiteral("Categories"), after)->text(QStringLiteral("parent category")),
+        QStringLiteral("C2"));
+    EXPECT_EQ(rowCount(*db, QStringLiteral("Categories")), 4);
+    EXPECT_NO_THROW(db->run(QStringLiteral("VACUUM")));
+    db->close();
+    db = Database::open(home.file(QStringLiteral("ct_test.mdb")), {QStringLiteral("Categories")});
+    EXPECT_EQ(rowCount(*db, QStringLiteral("Categories")), 4);
+}
+
 TEST(OrderFieldList, NamesEndAtEachComma)
 {
     EXPECT_EQ(orderFieldNames(QStringLiteral("SIZE,COLOR,")), (QStringList {"SIZE", "COLOR"}));

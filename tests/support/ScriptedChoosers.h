@@ -1,7 +1,7 @@
 #pragma once
 
-#include "design/ColorChooser.h"
-#include "images/ImageChooser.h"
+#include "session/ColorChooser.h"
+#include "session/ImageChooser.h"
 
 #include <QQueue>
 #include <QStringList>

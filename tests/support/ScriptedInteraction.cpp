@@ -83,11 +83,8 @@ void ScriptedInteraction::pumpEvents()
 
 void ScriptedInteraction::recordPageSwitches(AppState& state)
 {
-    state.hooks.showSettingsPage = [this, previous = state.hooks.showSettingsPage](int page) {
-        log << QStringLiteral("page: %1").arg(page);
-        if (previous)
-            previous(page);
-    };
+    QObject::connect(&state.events, &SessionEvents::settingsPageRequested, &m_receiver,
+        [this](int page) { log << QStringLiteral("page: %1").arg(page); });
 }
 
 Interaction::Answer ScriptedInteraction::askYesNoCancel(const QString& text)
@@ -99,4 +96,14 @@ Interaction::Answer ScriptedInteraction::askYesNoCancel(const QString& text)
 void ScriptedInteraction::openInBrowser(const QString& address)
 {
     log << QStringLiteral("browser: ") + address;
+}
+
+bool ScriptedInteraction::confirmReport(
+    const QString& title, const QString& heading, const QString& text, const QString& goAhead, bool allowed)
+{
+    (void)title, (void)goAhead;
+    log << QStringLiteral("report: ") + heading;
+    reports << text;
+    const bool pressed = reportAnswers.isEmpty() ? false : reportAnswers.dequeue();
+    return pressed && allowed;
 }

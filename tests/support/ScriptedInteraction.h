@@ -2,6 +2,7 @@
 
 #include "session/Interaction.h"
 
+#include <QObject>
 #include <QQueue>
 #include <QStringList>
 #include <functional>
@@ -19,6 +20,8 @@ public:
     QQueue<std::optional<QString>> promptAnswers;
     QQueue<std::optional<QString>> fileAnswers;
     QQueue<std::optional<QString>> folderAnswers;
+    QQueue<bool> reportAnswers; // an empty queue answers Cancel
+    QStringList reports; // the texts confirmReport showed; its log line is "report: HEADING"
     int busyDepth = 0;
     // Called on every status text and every "let window events run", so a test can act in mid-run (press STOP).
     std::function<void(const QString&)> onStatus;
@@ -41,8 +44,13 @@ public:
     void pumpEvents() override;
     Answer askYesNoCancel(const QString& text) override;
     void openInBrowser(const QString& address) override;
+    bool confirmReport(const QString& title, const QString& heading, const QString& text, const QString& goAhead,
+        bool allowed) override;
 
-    // Records the session's switches of the settings tabs as "page: N" lines, in order with the messages, and passes
-    // them on to the hook set before (a window's tabs).
+    // Records the session's requests for a settings page as "page: N" lines, in order with the messages; a window
+    // connected to the same signal still switches its tabs.
     void recordPageSwitches(AppState& state);
+
+private:
+    QObject m_receiver; // ends the connections when this object goes
 };

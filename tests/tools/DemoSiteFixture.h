@@ -1,7 +1,7 @@
 #pragma once
 
 #include "generator/GenerationRun.h"
-#include "images/ThumbnailRun.h"
+#include "generator/SchemeThumbnails.h"
 #include "session/AppState.h"
 #include "session/CliInteraction.h"
 #include "session/CommandCatalog.h"
@@ -36,9 +36,12 @@ protected:
         GenerationChoices choices;
         choices.target = target == SiteTarget::Www ? GenerationTarget::Www : GenerationTarget::Local;
         choices.createThumbs = true; // the list pages show thumbnails
-        GenerationHooks hooks;
-        hooks.createThumbnails = [this] { ThumbnailRun().run(state, ui); };
-        ASSERT_EQ(generateCatalog(state, ui, choices, hooks), GenerationOutcome::Created);
+        GenerationRun run(state, ui);
+        QObject::connect(&run, &GenerationRun::thumbnailsWanted, [this] {
+            ThumbnailRun thumbnails;
+            runSchemeThumbnails(thumbnails, state, ui);
+        });
+        ASSERT_EQ(run.generate(choices), GenerationOutcome::Created);
     }
 
     // Web addresses for the WWW settings that the first run leaves empty.

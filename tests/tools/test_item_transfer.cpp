@@ -1,5 +1,6 @@
 #include "ImportFixture.h"
 
+#include "session/AppState.h"
 #include "session/CatalogFiles.h"
 #include "store/CatalogSnapshots.h"
 #include "support/QtPrint.h"
@@ -8,23 +9,37 @@
 
 namespace {
 
+const QString importable = QStringLiteral("report: Nothing has been changed yet. Import these rows?");
+const QString refused
+    = QStringLiteral("report: Some rows are refused; nothing can be imported until the file is corrected.");
+
+// The report's lines in the order shown.
+QStringList reportLines(const ScriptedInteraction& ui)
+{
+    QStringList lines;
+    for (const QString& line : ui.log) {
+        if (line.startsWith(QLatin1String("report: ")))
+            lines << line;
+    }
+    return lines;
+}
+
 struct WindowImport : public ImportTest
 {
-    QList<ImportReport> shown;
     bool importPressed = true;
-    int refreshed = 0;
+    int rebuilt = 0;
+
+    WindowImport()
+    {
+        QObject::connect(&fixture.state.events, &SessionEvents::treeNeedsRebuild, [this] { ++rebuilt; });
+    }
 
     void run(const QByteArray& csv)
     {
         writeBytes(file(QStringLiteral("window.csv")), csv);
         fixture.ui.fileAnswers.enqueue(file(QStringLiteral("window.csv")));
-        ImportWindowHooks hooks;
-        hooks.showReport = [this](const ImportReport& report) {
-            shown << report;
-            return importPressed;
-        };
-        hooks.refreshTree = [this] { ++refreshed; };
-        importItemsInWindow(fixture.state, fixture.ui, hooks);
+        fixture.ui.reportAnswers.enqueue(importPressed);
+        importItemsInWindow(fixture.state, fixture.ui);
     }
 };
 
@@ -40,15 +55,15 @@ TEST_F(WindowImport, AsksOnceForCategoriesThenShowsTheReportThenImports)
     fixture.ui.answers.enqueue(true); // create the categories
     fixture.ui.answers.enqueue(true); // replace R-1
     run(csv);
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].dryRun);
-    EXPECT_TRUE(shown[0].ok()) << shown[0].text();
+    ASSERT_EQ(reportLines(fixture.ui), QStringList {importable}) << fixture.ui.reports.value(0);
+    EXPECT_TRUE(fixture.ui.reports[0].contains(QLatin1String("Categories would be created: Lights, Lamps, Shades")))
+        << fixture.ui.reports[0];
     EXPECT_EQ(fixture.ui.messages(),
         (QStringList {QStringLiteral("ask: Some categories of the file do not exist. Create them, with their parent "
                                      "categories?"),
             QStringLiteral("ask: 1 rows would replace an item of the same number. Replace them?"),
             QStringLiteral("info: 2 items imported.")}));
-    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(rebuilt, 1);
     EXPECT_EQ(item(QStringLiteral("R-1")).text(QStringLiteral("item name")), QStringLiteral("Lamp"));
     EXPECT_EQ(item(QStringLiteral("N-2")).text(QStringLiteral("category")), QStringLiteral("Shades"));
     EXPECT_EQ(listSnapshots(fixture.state.catalogFileName).value(0).reason, QStringLiteral("import"));
@@ -59,13 +74,12 @@ TEST_F(WindowImport, CancelOrRefusalsChangeNothing)
     const QByteArray before = readBytes(fixture.state.catalogFileName);
     run("SKU,Name,Description,Regular price,Categories\nN-1,Lamp,A lamp,9.5,Lights\n");
     // No to creating the category: the report shows the refusal and nothing is imported.
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_FALSE(shown[0].ok());
+    ASSERT_EQ(reportLines(fixture.ui), QStringList {refused});
     importPressed = false;
     fixture.ui.answers.enqueue(true);
     run("SKU,Name,Description,Regular price,Categories\nN-1,Lamp,A lamp,9.5,Lights\n");
-    EXPECT_EQ(shown.size(), 2);
-    EXPECT_EQ(refreshed, 0);
+    EXPECT_EQ(reportLines(fixture.ui), (QStringList {refused, importable}));
+    EXPECT_EQ(rebuilt, 0);
     EXPECT_EQ(readBytes(fixture.state.catalogFileName), before);
     EXPECT_FALSE(QFileInfo::exists(snapshotFolder(fixture.state.catalogFileName)));
 }
@@ -79,7 +93,7 @@ TEST_F(WindowImport, RestoreSnapshotListsAsksAndPutsBack)
     fixture.ui.log.clear();
     fixture.ui.promptAnswers.enqueue(QStringLiteral("1"));
     fixture.ui.answers.enqueue(true);
-    restoreSnapshotInWindow(fixture.state, fixture.ui, {});
+    restoreSnapshotInWindow(fixture.state, fixture.ui);
     ASSERT_TRUE(fixture.state.catalogDb);
     EXPECT_EQ(rowCount(db(), QStringLiteral("Items")), 0);
     EXPECT_EQ(rowCount(db(), QStringLiteral("Categories")), categories);

@@ -30,6 +30,9 @@ protected:
 
     void SetUp() override
     {
+        QObject::connect(&state.events, &SessionEvents::transmissionEnded, [this] { ++hidden; });
+        QObject::connect(
+            &state.events, &SessionEvents::repliesLogged, [this](const QStringList& lines) { replies << lines; });
         QDir().mkpath(home.path());
         state.programDir = home.path();
         state.catalogFileName = home.file(QStringLiteral("ct_shop.mdb"));
@@ -46,8 +49,6 @@ protected:
     void makeTransmission(const FtpClientOptions& options)
     {
         transmission = std::make_unique<Transmission>(std::make_unique<CurlFtpClient>(options));
-        transmission->hooks.hideDialog = [this] { ++hidden; };
-        transmission->hooks.replyLogged = [this](const QStringList& lines, bool) { replies << lines; };
     }
 
     // Points the catalogue at server and gives it the folder "site".

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "session/CatalogFiles.h"
-
 class MainWindow;
 struct AppState;
 
 // "New Catalog", "Open Catalog" and "Repair Catalog File" on the window's menus and toolbar.
-void installCatalogCommands(MainWindow& window, AppState& state, const CatalogHooks& hooks);
+void installCatalogCommands(MainWindow& window, AppState& state);

@@ -21,27 +21,32 @@ CatalogEditor& installCatalogEditor(MainWindow& window, AppState& state, ColorCh
 
     window.setSettingsPageWidget(ItemsCatsPage, new CatalogTreeView(editor.tree(), editor.commands()));
 
+    SessionEvents* events = &state.events;
     auto* categoryDialog = new CategoryDialog(editor.categoryEditor(), &window);
-    editor.categoryEditor().hooks.show = [categoryDialog] { categoryDialog->run(); };
-    editor.categoryEditor().hooks.hide = [categoryDialog] { categoryDialog->done(QDialog::Accepted); };
+    QObject::connect(events, &SessionEvents::categoryEditorOpened, categoryDialog, &CategoryDialog::run);
+    QObject::connect(events, &SessionEvents::categoryEditorClosed, categoryDialog,
+        [categoryDialog] { categoryDialog->done(QDialog::Accepted); });
 
     auto* itemDialog = new ItemDialog(editor.itemEditor(), &window);
-    editor.itemEditor().hooks.show = [itemDialog, &window] {
+    QObject::connect(events, &SessionEvents::itemEditorOpened, itemDialog, [itemDialog, &window] {
         itemDialog->setShipClassEntries(window.shipClassList());
         itemDialog->run();
-    };
-    editor.itemEditor().hooks.hide = [itemDialog] { itemDialog->done(QDialog::Accepted); };
+    });
+    QObject::connect(
+        events, &SessionEvents::itemEditorClosed, itemDialog, [itemDialog] { itemDialog->done(QDialog::Accepted); });
 
     // Made at the first preview: the web engine behind it is heavy to start.
-    editor.preview().show = [&window, preview = QPointer<PreviewWindow>()](const QUrl& page) mutable {
-        if (!preview)
-            preview = new PreviewWindow(&window);
-        preview->showPage(page);
-    };
+    QObject::connect(events, &SessionEvents::pageReadyToPreview, &window,
+        [&window, preview = QPointer<PreviewWindow>()](const QUrl& page) mutable {
+            if (!preview)
+                preview = new PreviewWindow(&window);
+            preview->showPage(page);
+        });
 
     auto* treeRefreshDialog = new TreeRefreshDialog(editor.treeRefresh(), &window);
-    editor.treeRefresh().hooks.hide = [treeRefreshDialog] { treeRefreshDialog->done(QDialog::Accepted); };
-    editor.commands().hooks.openTreeRefresh = [treeRefreshDialog] { treeRefreshDialog->run(); };
+    QObject::connect(events, &SessionEvents::treeRefreshWanted, treeRefreshDialog, &TreeRefreshDialog::run);
+    QObject::connect(events, &SessionEvents::treeRefreshClosed, treeRefreshDialog,
+        [treeRefreshDialog] { treeRefreshDialog->done(QDialog::Accepted); });
     window.setCommand(CommandId::search, [&editor] { editor.search().search(); });
     window.setCommand(CommandId::searchNext, [&editor] { editor.search().searchNext(); });
 

@@ -1,6 +1,5 @@
 #pragma once
 
-class CatalogEditor;
 class ColorChooser;
 class ColorChooserDialog;
 class HomePageEditor;
@@ -22,4 +21,4 @@ DesignWindows installDesignCommands(MainWindow& window, AppState& state, ImageCh
 
 // The "HOME PAGE INFO" dialog, opened from the tree's home row; its preview goes through the editor's "Preview
 // Page" window and leaving it refills the scheme list.
-HomePageEditor& installHomePageEditor(MainWindow& window, AppState& state, CatalogEditor& editor, ColorChooser& colors);
+HomePageEditor& installHomePageEditor(MainWindow& window, AppState& state, ColorChooser& colors);

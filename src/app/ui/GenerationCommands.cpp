@@ -12,20 +12,54 @@
 
 namespace {
 
-void generateCatalogCommand(MainWindow& window, AppState& state, CreateCatalogDialog& dialog,
-    const GenerationHooks& hooks, const std::function<void(bool)>& checkSite)
+// What the window does around a run: set up once, connected to each run for as long as it lasts.
+struct RunWindowParts
 {
-    Interaction& ui = window.interaction();
+    MainWindow* window;
+    CreateCatalogDialog* dialog;
+    QPushButton* stop;
+    std::function<void()> refreshTree;
+    std::function<void()> createThumbnails;
+    std::function<void(bool)> checkSite;
+};
+
+void connectRun(GenerationRun& run, const RunWindowParts& parts)
+{
+    MainWindow* window = parts.window;
+    QPushButton* stop = parts.stop;
+    QObject::connect(stop, &QPushButton::clicked, &run, [&run, stop] {
+        run.stop();
+        stop->hide();
+    });
+    QObject::connect(&run, &GenerationRun::thumbnailsWanted, &run, [parts] {
+        if (parts.createThumbnails)
+            parts.createThumbnails();
+    });
+    QObject::connect(&run, &GenerationRun::stopButtonShown, stop, &QWidget::setVisible);
+    QObject::connect(&run, &GenerationRun::targetChosen, window, [window] { window->repaint(); });
+    QObject::connect(&run, &GenerationRun::started, window, [window, stop] {
+        stop->show();
+        window->setCommandsEnabled(false);
+    });
+    QObject::connect(&run, &GenerationRun::finished, window, [window, parts] {
+        if (parts.refreshTree)
+            parts.refreshTree();
+        window->setCommandsEnabled(true);
+    });
+}
+
+void generateCatalogCommand(AppState& state, const RunWindowParts& parts)
+{
+    Interaction& ui = parts.window->interaction();
     if (!catalogCommandGuard(state, ui))
         return;
-    state.generationRunning = true;
-    if (!dialog.choose()) {
-        state.generationRunning = false;
+    if (!parts.dialog->choose())
         return;
-    }
-    const GenerationOutcome outcome = generateCatalog(state, ui, dialog.choices(), hooks);
-    if (outcome == GenerationOutcome::Created && checkSite)
-        checkSite(dialog.choices().target == GenerationTarget::Www);
+    GenerationRun run(state, ui);
+    connectRun(run, parts);
+    const GenerationOutcome outcome = run.generate(parts.dialog->choices());
+    if (outcome == GenerationOutcome::Created && parts.checkSite)
+        parts.checkSite(parts.dialog->choices().target == GenerationTarget::Www);
 }
 
 } // namespace
@@ -33,33 +67,13 @@ void generateCatalogCommand(MainWindow& window, AppState& state, CreateCatalogDi
 void installGenerationCommands(MainWindow& window, AppState& state, std::function<void()> refreshTree,
     std::function<void()> createThumbnails, std::function<void(bool www)> checkSite)
 {
-    auto* dialog = new CreateCatalogDialog(&window);
     auto* stop = new QPushButton(QStringLiteral("STOP"));
     stop->setObjectName(QStringLiteral("stopButton"));
     stop->hide();
     window.setStopButton(stop);
-    QObject::connect(stop, &QPushButton::clicked, stop, [&state, stop] {
-        state.generationRunning = false;
-        stop->hide();
-    });
-
-    GenerationHooks hooks;
-    hooks.createThumbnails = std::move(createThumbnails);
-    hooks.showStopButton = [stop](bool on) { stop->setVisible(on); };
-    hooks.targetChosen = [&window] { window.repaint(); };
-    hooks.runStarting = [&window, stop] {
-        stop->show();
-        window.setCommandsEnabled(false);
-    };
-    hooks.runFinished = [&window, refreshTree] {
-        if (refreshTree)
-            refreshTree();
-        window.setCommandsEnabled(true);
-    };
-
-    window.setCommand(CommandId::generateCatalog, [&window, &state, dialog, hooks, checkSite] {
-        generateCatalogCommand(window, state, *dialog, hooks, checkSite);
-    });
+    const RunWindowParts parts {&window, new CreateCatalogDialog(&window), stop, std::move(refreshTree),
+        std::move(createThumbnails), std::move(checkSite)};
+    window.setCommand(CommandId::generateCatalog, [&state, parts] { generateCatalogCommand(state, parts); });
     window.setCommand(
         CommandId::viewLocalCatalog, [&window, &state] { viewLocalCatalog(state, window.interaction()); });
 }

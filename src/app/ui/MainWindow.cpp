@@ -9,6 +9,7 @@
 #include "app/ui/WindowInteraction.h"
 #include "images/ui/SelectImageDialog.h"
 #include "session/AppState.h"
+#include "session/ForwardingInteraction.h"
 #include "session/SettingsPage.h"
 #include "session/ToolbarClick.h"
 #include "store/DatabaseError.h"
@@ -54,7 +55,7 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
     : QMainWindow(parent)
     , m_state(state)
     , m_ownInteraction(std::make_unique<WindowInteraction>(*this))
-    , m_interaction(m_ownInteraction.get())
+    , m_interaction(std::make_unique<ForwardingInteraction>(*m_ownInteraction))
     , m_helpFile(helpFilePath(state.programDir))
 {
     setObjectName(QStringLiteral("mainWindow"));
@@ -75,13 +76,12 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
 
     recordTabWidthRatio();
     m_layoutReady = true;
-    m_state.hooks.showSettingsPage = [this](int page) { showSettingsPage(page); };
+    connect(&m_state.events, &SessionEvents::settingsPageRequested, this, &MainWindow::showSettingsPage);
+    connect(&m_state.events, &SessionEvents::schemeListChanged, this, &MainWindow::setSchemeList);
+    connect(&m_state.events, &SessionEvents::shipClassesListed, this, &MainWindow::setShipClassList);
 }
 
-MainWindow::~MainWindow()
-{
-    m_state.hooks.showSettingsPage = nullptr;
-}
+MainWindow::~MainWindow() = default;
 
 Interaction& MainWindow::interaction() const
 {
@@ -90,7 +90,7 @@ Interaction& MainWindow::interaction() const
 
 void MainWindow::setInteraction(Interaction* ui)
 {
-    m_interaction = ui ? ui : m_ownInteraction.get();
+    m_interaction->setTarget(ui ? *ui : *m_ownInteraction);
 }
 
 ImageChooser& MainWindow::imageChooser()
@@ -98,8 +98,7 @@ ImageChooser& MainWindow::imageChooser()
     if (m_imageChooser)
         return *m_imageChooser;
     if (!m_selectImage)
-        m_selectImage = new SelectImageDialog(
-            m_state, [this]() -> Interaction& { return interaction(); }, this);
+        m_selectImage = new SelectImageDialog(m_state, interaction(), this);
     return *m_selectImage;
 }
 
@@ -165,12 +164,14 @@ void MainWindow::setCommand(const QString& id, std::function<void()> handler)
 void MainWindow::runCommand(const QString& id)
 {
     const auto found = m_commands.constFind(id);
-    if (found == m_commands.constEnd() || !*found)
+    if (found == m_commands.constEnd() || !*found) {
+        // The assembled window has a handler for every entry and button: one without is a wiring fault.
+        qWarning("vendra: the command %s has no handler", qUtf8Printable(id));
         return;
+    }
     // "Site Created!" or a note about another catalogue would otherwise stand beside this command's outcome.
     setStatusText(QString());
-    const bool replacesCatalog = id == CommandId::newCatalog || id == CommandId::openCatalog;
-    if (replacesCatalog && !mayLeave())
+    if (commandTraits(id).replacesCatalog && !mayLeave())
         return;
     const QString catalogBefore = m_state.catalogFileName;
     const Database* databaseBefore = m_state.catalogDb.get();
@@ -183,8 +184,8 @@ void MainWindow::runCommand(const QString& id)
     }
     if (m_state.catalogFileName != catalogBefore || m_state.catalogDb.get() != databaseBefore) {
         showCatalogInTitle();
-        if (m_catalogChanged && !m_state.catalogFileName.isEmpty())
-            m_catalogChanged();
+        if (!m_state.catalogFileName.isEmpty())
+            Q_EMIT m_state.events.catalogueChanged();
     }
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 struct AppState;
+class ForwardingInteraction;
 class HelpWindow;
 class ImageChooser;
 class Interaction;
@@ -34,9 +35,11 @@ public:
     ~MainWindow() override;
 
     AppState& state() const { return m_state; }
-    // The window's own message boxes and dialogs, unless another Interaction was put in its place.
+    // The window's user: forwards to the window's own message boxes and dialogs, or to the Interaction put in
+    // their place (nullptr restores the window's own). Logic keeps this reference for the window's lifetime.
     Interaction& interaction() const;
     void setInteraction(Interaction* ui);
+    WindowInteraction& ownInteraction() const { return *m_ownInteraction; }
     // The one "SELECT IMAGE" dialog (made at the first use, hidden between uses), unless another chooser was put
     // in its place.
     ImageChooser& imageChooser();
@@ -50,8 +53,6 @@ public:
     // Asked before edits that wait for saving would be lost; false keeps the user where they are.
     void setLeaveCheck(std::function<bool()> check) { m_leaveCheck = std::move(check); }
     bool mayLeave() const { return !m_leaveCheck || m_leaveCheck(); }
-    // Run when a command has put another catalogue in use.
-    void setCatalogChanged(std::function<void()> hook) { m_catalogChanged = std::move(hook); }
     // "VENDRA — <catalog file>", or "VENDRA" with none.
     void showCatalogInTitle();
     // A toolbar button: its checks, then its command.
@@ -110,12 +111,11 @@ private:
     AppState& m_state;
     double m_tabWidthRatio = 1.0;
     std::unique_ptr<WindowInteraction> m_ownInteraction;
-    Interaction* m_interaction = nullptr;
+    std::unique_ptr<ForwardingInteraction> m_interaction;
     QPointer<SelectImageDialog> m_selectImage;
     ImageChooser* m_imageChooser = nullptr;
     QHash<QString, std::function<void()>> m_commands;
     std::function<bool()> m_leaveCheck;
-    std::function<void()> m_catalogChanged;
 
     QToolBar* m_toolBar = nullptr;
     QMenu* m_catalogActionsMenu = nullptr;

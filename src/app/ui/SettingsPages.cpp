@@ -24,6 +24,7 @@
 #include "settings/ui/ReturnPolicyPanel.h"
 #include "settings/ui/ShippingPanel.h"
 #include "settings/ui/TaxesPanel.h"
+#include "store/DatabaseError.h"
 
 #include <QPointer>
 #include <QTabWidget>
@@ -66,9 +67,14 @@ private:
     template <typename Panel> void addPage(int index, Panel* panel)
     {
         m_window.setSettingsPageWidget(index, panel);
-        m_switch.setLoader(index, [page = QPointer<Panel>(panel)](Interaction&) {
-            if (page)
-                page->load();
+        connect(&m_state.events, &SessionEvents::settingsPageShown, panel, [index, panel](int shown) {
+            if (shown != index)
+                return;
+            try {
+                panel->load();
+            } catch (const DatabaseError&) {
+                // A page that cannot be read shows what it could; the boxes concerned stay empty.
+            }
         });
     }
 
@@ -94,7 +100,7 @@ private:
 void SettingsPages::install()
 {
     MainWindow& window = m_window;
-    const PanelContext context {m_state, [&window]() -> Interaction& { return window.interaction(); }};
+    const SessionContext context {m_state, window.interaction(), m_state.events};
 
     auto* company = new CompanyInfoPanel(
         m_company, context, [&window] { return window.schemeList(); },
@@ -107,10 +113,10 @@ void SettingsPages::install()
     addPage(ReturnPolicyPage, returnPolicy);
     watchEdits(ReturnPolicyPage, returnPolicy, m_returnPolicy, [this] { return m_returnPolicy.hasChanges(); });
     addPage(OrderFieldsPage, new OrderFieldsPanel(m_orderFields, context));
-    m_paths.hideStopButton = [&window] {
+    connect(&m_state.events, &SessionEvents::pathsFoundInvalid, this, [&window] {
         if (QWidget* stop = window.stopButton())
             stop->hide();
-    };
+    });
     auto* paths = new PathsPanel(m_paths, context);
     addPage(PathsPage, paths);
     watchEdits(PathsPage, paths, m_paths, [this] { return PathsSettings::hasChanges(m_state); });

@@ -57,7 +57,7 @@ SiteCheckCalls installSiteCheckCommands(MainWindow& window, AppState& state, Cat
     QObject::connect(list, &SiteCheckWindow::subjectActivated, list,
         [&window, &editor](const SiteSubject& subject) { openSubject(window, editor, subject); });
     QObject::connect(list, &SiteCheckWindow::pageActivated, list,
-        [&editor](const QString& path) { editor.preview().show(QUrl::fromLocalFile(path)); });
+        [&state](const QString& path) { Q_EMIT state.events.pageReadyToPreview(QUrl::fromLocalFile(path)); });
 
     const auto show = [&state, list](const SiteCheckReport& report) {
         const std::optional<SiteLayout> layout = siteLayout(state, report.www ? SiteTarget::Www : SiteTarget::Local);

@@ -8,8 +8,7 @@
 
 std::function<void()> installThumbnailCommands(MainWindow& window, AppState& state)
 {
-    auto* dialog = new ThumbnailDialog(
-        state, [&window]() -> Interaction& { return window.interaction(); }, &window);
+    auto* dialog = new ThumbnailDialog(state, window.interaction(), &window);
     auto showDialog = [dialog] { dialog->runModal(); };
     window.setCommand(CommandId::createThumbNails,
         [&window, &state, showDialog] { createThumbNails(state, window.interaction(), showDialog); });

@@ -32,8 +32,7 @@ Transmission& installTransmissionCommands(MainWindow& window, AppState& state, s
 {
     auto* holder = new TransmissionHolder(state.programDir);
     Transmission& logic = holder->transmission;
-    auto* dialog = new TransmissionDialog(
-        logic, state, [&window]() -> Interaction& { return window.interaction(); }, &window);
+    auto* dialog = new TransmissionDialog(logic, state, window.interaction(), &window);
 
     auto* view = new ReplyLogView(logic.replyLog());
     auto* dock = new QDockWidget(QStringLiteral("FTP Replies"), &window);
@@ -42,11 +41,11 @@ Transmission& installTransmissionCommands(MainWindow& window, AppState& state, s
     dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetFloatable);
     window.addDockWidget(Qt::BottomDockWidgetArea, dock);
     dock->hide();
-    logic.hooks.replyLogged = [dock, view](const QStringList&, bool) {
+    QObject::connect(&state.events, &SessionEvents::repliesLogged, view, [dock, view] {
         if (!dock->isVisible())
             dock->show();
         view->logChanged();
-    };
+    });
 
     window.setCommand(CommandId::catalogTransmissions, [&window, &state, dialog, readyToSend] {
         Interaction& ui = window.interaction();

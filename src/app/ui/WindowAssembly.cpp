@@ -14,6 +14,7 @@
 #include "session/AppState.h"
 #include "session/Interaction.h"
 #include "session/LastCatalog.h"
+#include "session/Startup.h"
 
 AssembledWindow assembleWindow(MainWindow& window, AppState& state)
 {
@@ -22,43 +23,39 @@ AssembledWindow assembleWindow(MainWindow& window, AppState& state)
     a.design = installDesignCommands(window, state, &window.imageChooser());
     CatalogEditor& editor = installCatalogEditor(window, state, *a.design.colors);
     a.editor = &editor;
-    installHomePageEditor(window, state, editor, *a.design.colors);
-    a.catalogHooks.showPaths = [&window] { showCatalogPaths(window); };
-    a.catalogHooks.refreshTree = [&editor] { editor.refreshTree(false); };
-    a.catalogHooks.fillParentLists = [&editor] { editor.fillParentLists(); };
-    installCatalogCommands(window, state, a.catalogHooks);
+    installHomePageEditor(window, state, *a.design.colors);
+    installCatalogCommands(window, state);
     a.siteCheck = installSiteCheckCommands(window, state, editor);
     installGenerationCommands(
-        window, state, a.catalogHooks.refreshTree, installThumbnailCommands(window, state), a.siteCheck.afterRun);
+        window, state, [&editor] { editor.refreshTree(false); }, installThumbnailCommands(window, state),
+        a.siteCheck.afterRun);
     installReportCommands(window, state);
-    installItemTransferCommands(window, state, a.catalogHooks);
+    installItemTransferCommands(window, state);
     installTransmissionCommands(window, state, a.siteCheck.beforeTransmission);
 
-    StartupHooks& hooks = a.startupHooks;
-    hooks.fillSchemeList = [&window](const QStringList& names) { window.setSchemeList(names); };
-    hooks.fillShipClassLists = [&window](const QStringList& entries) { window.setShipClassList(entries); };
-    hooks.recordTabWidthRatio = [&window] { window.recordTabWidthRatio(); };
-    hooks.showWelcome = [&window] { window.showWelcome(); };
-    hooks.closeWelcome = [&window] { window.closeWelcome(); };
-    hooks.showMainWindow = [&window] { window.show(); };
+    SessionEvents* events = &state.events;
+    QObject::connect(events, &SessionEvents::settingsRead, &window, &MainWindow::recordTabWidthRatio);
+    QObject::connect(events, &SessionEvents::firstRunSetupStarted, &window, &MainWindow::showWelcome);
+    QObject::connect(events, &SessionEvents::firstRunSetupFinished, &window, &MainWindow::closeWelcome);
+    QObject::connect(events, &SessionEvents::startupFinished, &window, &MainWindow::show);
     return a;
 }
 
-bool startWindow(MainWindow& window, AppState& state, AssembledWindow& assembled)
+bool startWindow(MainWindow& window, AppState& state)
 {
-    if (!startUp(state, window.interaction(), assembled.startupHooks))
+    if (!startUp(state, window.interaction()))
         return false;
     // A first start leaves the demo catalogue in use, and its tree is shown at once; any other start goes on with
     // the last catalogue used, which builds its tree as it opens.
     if (state.catalogFileName.isEmpty()) {
-        reopenLastCatalog(state, window.interaction(), assembled.catalogHooks);
+        reopenLastCatalog(state, window.interaction());
     } else {
-        assembled.catalogHooks.fillParentLists();
-        assembled.catalogHooks.refreshTree();
+        Q_EMIT state.events.parentListsNeedRefill();
+        Q_EMIT state.events.treeNeedsRebuild(false);
         rememberCatalog(state);
         window.interaction().info(firstStartNextSteps);
     }
     window.showCatalogInTitle();
-    window.setCatalogChanged([&state] { rememberCatalog(state); });
+    QObject::connect(&state.events, &SessionEvents::catalogueChanged, &window, [&state] { rememberCatalog(state); });
     return true;
 }

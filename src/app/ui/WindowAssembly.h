@@ -2,8 +2,8 @@
 
 #include "app/ui/DesignCommands.h"
 #include "app/ui/SiteCheckCommands.h"
-#include "session/CatalogFiles.h"
-#include "session/Startup.h"
+
+#include <QString>
 
 class CatalogEditor;
 class MainWindow;
@@ -15,8 +15,6 @@ struct AssembledWindow
 {
     DesignWindows design;
     CatalogEditor* editor = nullptr;
-    CatalogHooks catalogHooks;
-    StartupHooks startupHooks;
     SiteCheckCalls siteCheck;
 };
 
@@ -31,4 +29,4 @@ AssembledWindow assembleWindow(MainWindow& window, AppState& state);
 
 // Start-up of an assembled window: the first-run set-up or the catalogue used last, the tree built for the
 // catalogue in use, the title, the remembered catalogue. False when start-up fails (the program then ends).
-bool startWindow(MainWindow& window, AppState& state, AssembledWindow& assembled);
+bool startWindow(MainWindow& window, AppState& state);

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "app/ui/MainWindow.h"
-#include "editor/EditorContext.h"
-#include "images/ImageChooser.h"
+#include "session/AppState.h"
+#include "session/ImageChooser.h"
+#include "session/SessionContext.h"
 
 struct AppState;
 class ColorChooser;
@@ -23,10 +24,10 @@ private:
     MainWindow& m_window;
 };
 
-// The editors' view of the window: its user, asked for anew at each use.
-inline EditorContext windowEditorContext(MainWindow& window, AppState& state)
+// The editors' view of the window: the state and the window's user.
+inline SessionContext windowEditorContext(MainWindow& window, AppState& state)
 {
-    return {state, [&window]() -> Interaction& { return window.interaction(); }};
+    return {state, window.interaction(), state.events};
 }
 
 // Owns, for the window's lifetime, a piece of logic made from the window's editor context, its picture chooser and

@@ -1,6 +1,7 @@
 #include "app/ui/WindowInteraction.h"
 
 #include "app/ui/MainWindow.h"
+#include "tools/ui/ImportReportDialog.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -159,4 +160,11 @@ void WindowInteraction::openInBrowser(const QString& address)
     // Without a browser the address stays on screen in the message the caller showed.
     if (openUrl)
         openUrl(QUrl(address));
+}
+
+bool WindowInteraction::confirmReport(
+    const QString& title, const QString& heading, const QString& text, const QString& goAhead, bool allowed)
+{
+    ImportReportDialog dialog(title, heading, text, goAhead, allowed, &m_window);
+    return dialog.exec() == QDialog::Accepted;
 }

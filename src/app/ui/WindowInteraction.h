@@ -33,6 +33,8 @@ public:
     void pumpEvents() override;
     Answer askYesNoCancel(const QString& text) override;
     void openInBrowser(const QString& address) override;
+    bool confirmReport(const QString& title, const QString& heading, const QString& text, const QString& goAhead,
+        bool allowed) override;
 
     // What opens a page in the browser; the desktop's by default. Tests put a recorder in its place.
     std::function<void(const QUrl&)> openUrl;

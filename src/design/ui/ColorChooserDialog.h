@@ -1,7 +1,7 @@
 #pragma once
 
-#include "design/ColorChooser.h"
 #include "design/ColorSelector.h"
+#include "session/ColorChooser.h"
 
 #include <QDialog>
 #include <array>

@@ -1,7 +1,7 @@
 #include "design/ui/HomePageDialog.h"
 
-#include "editor/ui/EditorWidgets.h"
-#include "images/ui/PictureBox.h"
+#include "widgets/EditorWidgets.h"
+#include "widgets/PictureBox.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -42,11 +42,10 @@ QIcon colorIcon(const QString& value)
 
 } // namespace
 
-SchemeEditorDialog::SchemeEditorDialog(
-    AppState& state, std::function<Interaction&()> ui, ColorChooser& colors, QWidget* parent)
+SchemeEditorDialog::SchemeEditorDialog(AppState& state, Interaction& ui, ColorChooser& colors, QWidget* parent)
     : QDialog(parent)
     , m_logic(state)
-    , m_ui(std::move(ui))
+    , m_ui(ui)
     , m_colors(colors)
 {
     setObjectName(QStringLiteral("schemesInfo"));
@@ -200,7 +199,7 @@ QWidget* SchemeEditorDialog::makeNavigationBar()
 
 void SchemeEditorDialog::act(const std::function<void(Interaction&)>& step)
 {
-    Interaction& ui = m_ui();
+    Interaction& ui = m_ui;
     try {
         step(ui);
     } catch (const DatabaseError& error) {

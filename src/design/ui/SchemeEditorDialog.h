@@ -19,8 +19,7 @@ class SchemeEditorDialog : public QDialog
 {
     Q_OBJECT
 public:
-    SchemeEditorDialog(
-        AppState& state, std::function<Interaction&()> ui, ColorChooser& colors, QWidget* parent = nullptr);
+    SchemeEditorDialog(AppState& state, Interaction& ui, ColorChooser& colors, QWidget* parent = nullptr);
 
     // "Modify Schemes": the first row, shown modally.
     void openEditor();
@@ -39,7 +38,7 @@ private:
     void showState();
 
     SchemeEditor m_logic;
-    std::function<Interaction&()> m_ui;
+    Interaction& m_ui;
     ColorChooser& m_colors;
     SelectSchemeWindow* m_select = nullptr;
     std::array<QLineEdit*, schemeValueCount> m_fields {};

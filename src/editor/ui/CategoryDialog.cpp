@@ -1,6 +1,6 @@
 #include "editor/ui/CategoryDialog.h"
 
-#include "editor/ui/EditorWidgets.h"
+#include "widgets/EditorWidgets.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "editor/ui/ItemDialog.h"
 
-#include "editor/ui/EditorWidgets.h"
 #include "editor/ui/UserFieldsDialog.h"
+#include "widgets/EditorWidgets.h"
 
 #include <QApplication>
 #include <QComboBox>

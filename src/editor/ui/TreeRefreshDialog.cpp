@@ -1,7 +1,7 @@
 #include "editor/ui/TreeRefreshDialog.h"
 
 #include "editor/TreeRefresh.h"
-#include "editor/ui/EditorWidgets.h"
+#include "widgets/EditorWidgets.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #include "editor/ui/UserFieldsDialog.h"
 
-#include "editor/ui/EditorWidgets.h"
+#include "widgets/EditorWidgets.h"
 
 #include <QGridLayout>
 #include <QLabel>

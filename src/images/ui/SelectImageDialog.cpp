@@ -1,8 +1,8 @@
 #include "images/ui/SelectImageDialog.h"
 
-#include "images/ui/PictureBox.h"
 #include "session/AppState.h"
 #include "session/Interaction.h"
+#include "widgets/PictureBox.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -19,10 +19,10 @@ namespace {
 const QSize previewSize(256, 256);
 }
 
-SelectImageDialog::SelectImageDialog(AppState& state, std::function<Interaction&()> ui, QWidget* parent)
+SelectImageDialog::SelectImageDialog(AppState& state, Interaction& ui, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_state(state)
-    , m_ui(std::move(ui))
+    , m_ui(ui)
 {
     setObjectName(QStringLiteral("selectImageDialog"));
     setWindowTitle(QStringLiteral("SELECT IMAGE"));
@@ -52,7 +52,7 @@ SelectImageDialog::SelectImageDialog(AppState& state, std::function<Interaction&
     auto* use = new QPushButton(QStringLiteral("USE THIS IMAGE"), this);
     use->setDefault(true);
     connect(use, &QPushButton::clicked, this, [this] {
-        if (m_logic.useThisImage(m_ui()))
+        if (m_logic.useThisImage(m_ui))
             accept();
     });
     auto* none = new QPushButton(QStringLiteral("NO IMAGE"), this);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "images/ImageChooser.h"
 #include "images/ImageSelection.h"
+#include "session/ImageChooser.h"
 
 #include <QDialog>
 #include <functional>
@@ -21,7 +21,7 @@ class SelectImageDialog : public QDialog, public ImageChooser
     Q_OBJECT
 public:
     // ui gives the window's Interaction at each use, since it may be replaced.
-    SelectImageDialog(AppState& state, std::function<Interaction&()> ui, QWidget* parent = nullptr);
+    SelectImageDialog(AppState& state, Interaction& ui, QWidget* parent = nullptr);
 
     // Shows the dialog modally and answers the chosen name, the empty text after "NO IMAGE", or currentName
     // after "CANCEL" or the close box.
@@ -44,7 +44,7 @@ private:
     void folderChosen(QListWidgetItem* item);
 
     AppState& m_state;
-    std::function<Interaction&()> m_ui;
+    Interaction& m_ui;
     ImageSelection m_logic;
     QLineEdit* m_folderBox = nullptr;
     QListWidget* m_folders = nullptr;

@@ -1,7 +1,8 @@
 #include "images/ui/ThumbnailDialog.h"
 
-#include "images/ui/PictureBox.h"
+#include "generator/SchemeThumbnails.h"
 #include "session/Interaction.h"
+#include "widgets/PictureBox.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -22,10 +23,10 @@ namespace {
 const QSize previewSize(160, 160);
 }
 
-ThumbnailDialog::ThumbnailDialog(AppState& state, std::function<Interaction&()> ui, QWidget* parent)
+ThumbnailDialog::ThumbnailDialog(AppState& state, Interaction& ui, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_state(state)
-    , m_ui(std::move(ui))
+    , m_ui(ui)
 {
     setObjectName(QStringLiteral("thumbnailDialog"));
     setWindowTitle(QStringLiteral("Thumb Nail Creation"));
@@ -85,9 +86,9 @@ ThumbnailRunSummary ThumbnailDialog::runModal()
     show();
     raise();
     repaint();
-    Interaction& ui = m_ui();
+    Interaction& ui = m_ui;
     ui.pumpEvents();
-    const ThumbnailRunSummary summary = m_run.run(m_state, ui);
+    const ThumbnailRunSummary summary = runSchemeThumbnails(m_run, m_state, ui);
     hide();
     return summary;
 }

@@ -21,7 +21,7 @@ class ThumbnailDialog : public QDialog
 {
     Q_OBJECT
 public:
-    ThumbnailDialog(AppState& state, std::function<Interaction&()> ui, QWidget* parent = nullptr);
+    ThumbnailDialog(AppState& state, Interaction& ui, QWidget* parent = nullptr);
 
     // Shows the dialog modally, runs, hides it; returns when the run has ended.
     ThumbnailRunSummary runModal();
@@ -41,7 +41,7 @@ private:
     void showThumbnail(const QImage& thumbnail, const QString& imageName);
 
     AppState& m_state;
-    std::function<Interaction&()> m_ui;
+    Interaction& m_ui;
     ThumbnailRun m_run;
     QLabel* m_preview = nullptr;
     QLabel* m_imageName = nullptr;

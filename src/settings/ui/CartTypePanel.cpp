@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-CartTypePanel::CartTypePanel(CartTypeSettings& logic, PanelContext context, QWidget* parent)
+CartTypePanel::CartTypePanel(CartTypeSettings& logic, SessionContext context, QWidget* parent)
     : QWidget(parent)
     , m_logic(logic)
     , m_context(std::move(context))
@@ -23,7 +23,7 @@ CartTypePanel::CartTypePanel(CartTypeSettings& logic, PanelContext context, QWid
     }
     connect(m_options, &QButtonGroup::idClicked, this, [this](int value) { m_logic.select(value); });
     auto* update = new QPushButton(QStringLiteral("UPDATE"), this);
-    connect(update, &QPushButton::clicked, this, [this] { m_logic.update(m_context.state, m_context.ui()); });
+    connect(update, &QPushButton::clicked, this, [this] { m_logic.update(m_context.state, m_context.ui); });
     layout->addWidget(update, 0, Qt::AlignLeft);
     layout->addStretch();
     showState();
@@ -31,7 +31,7 @@ CartTypePanel::CartTypePanel(CartTypeSettings& logic, PanelContext context, QWid
 
 void CartTypePanel::load()
 {
-    m_logic.load(m_context.state, m_context.ui());
+    m_logic.load(m_context.state, m_context.ui);
     showState();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/ui/PanelContext.h"
+#include "session/SessionContext.h"
 
 #include <QWidget>
 
@@ -12,13 +12,13 @@ class CartTypePanel : public QWidget
 {
     Q_OBJECT
 public:
-    CartTypePanel(CartTypeSettings& logic, PanelContext context, QWidget* parent = nullptr);
+    CartTypePanel(CartTypeSettings& logic, SessionContext context, QWidget* parent = nullptr);
 
     void load();
     void showState();
 
 private:
     CartTypeSettings& m_logic;
-    PanelContext m_context;
+    SessionContext m_context;
     QButtonGroup* m_options = nullptr;
 };

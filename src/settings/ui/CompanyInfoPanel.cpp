@@ -15,7 +15,7 @@ namespace {
 const QSize logoBox(200, 150);
 }
 
-CompanyInfoPanel::CompanyInfoPanel(CompanyInfoSettings& logic, PanelContext context,
+CompanyInfoPanel::CompanyInfoPanel(CompanyInfoSettings& logic, SessionContext context,
     std::function<QStringList()> schemeNames, std::function<ImageChooser&()> images, QWidget* parent)
     : QWidget(parent)
     , m_logic(logic)
@@ -45,7 +45,7 @@ CompanyInfoPanel::CompanyInfoPanel(CompanyInfoSettings& logic, PanelContext cont
     fields->setRowStretch(row + 1, 1); // room to spare goes below the rows, not between them
     // Only the user's choice runs the scheme checks; the page's own selection on loading does not.
     connect(m_schemes, &QComboBox::activated, this,
-        [this](int index) { m_logic.pickScheme(m_context.state, m_context.ui(), m_schemes->itemText(index)); });
+        [this](int index) { m_logic.pickScheme(m_context.state, m_context.ui, m_schemes->itemText(index)); });
 
     auto* logoGroup = new QGroupBox(QStringLiteral("COMPANY LOGO"), this);
     m_logo = new QLabel(logoGroup);
@@ -65,7 +65,7 @@ CompanyInfoPanel::CompanyInfoPanel(CompanyInfoSettings& logic, PanelContext cont
 
     auto* update = new QPushButton(QStringLiteral("UPDATE"), this);
     connect(update, &QPushButton::clicked, this, [this] {
-        m_logic.update(m_context.state, m_context.ui());
+        m_logic.update(m_context.state, m_context.ui);
         showState();
     });
 
@@ -81,7 +81,7 @@ CompanyInfoPanel::CompanyInfoPanel(CompanyInfoSettings& logic, PanelContext cont
 void CompanyInfoPanel::load()
 {
     m_logic.setSchemeNames(m_schemeNames ? m_schemeNames() : QStringList());
-    m_logic.load(m_context.state, m_context.ui());
+    m_logic.load(m_context.state, m_context.ui);
     showState();
 }
 

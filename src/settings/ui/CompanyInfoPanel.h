@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/ui/PanelContext.h"
+#include "session/SessionContext.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -20,7 +20,7 @@ class CompanyInfoPanel : public QWidget
 public:
     // schemeNames gives the entries of the "Catalog Scheme:" list as they are at each load; images the logo's
     // "SELECT IMAGE" dialog.
-    CompanyInfoPanel(CompanyInfoSettings& logic, PanelContext context, std::function<QStringList()> schemeNames,
+    CompanyInfoPanel(CompanyInfoSettings& logic, SessionContext context, std::function<QStringList()> schemeNames,
         std::function<ImageChooser&()> images, QWidget* parent = nullptr);
 
     void load();
@@ -28,7 +28,7 @@ public:
 
 private:
     CompanyInfoSettings& m_logic;
-    PanelContext m_context;
+    SessionContext m_context;
     std::function<QStringList()> m_schemeNames;
     std::function<ImageChooser&()> m_images;
     std::array<QLineEdit*, 11> m_boxes {};

@@ -1,14 +1,14 @@
 #include "settings/ui/CreditCardsPanel.h"
 
 #include "settings/CardSettings.h"
-#include "settings/ui/ListWidgets.h"
+#include "widgets/ListWidgets.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
-CreditCardsPanel::CreditCardsPanel(CardSettings& logic, PanelContext context, QWidget* parent)
+CreditCardsPanel::CreditCardsPanel(CardSettings& logic, SessionContext context, QWidget* parent)
     : QWidget(parent)
     , m_logic(logic)
     , m_context(std::move(context))
@@ -21,12 +21,12 @@ CreditCardsPanel::CreditCardsPanel(CardSettings& logic, PanelContext context, QW
 
     auto* add = new QPushButton(QStringLiteral("ADD CARD"), this);
     connect(add, &QPushButton::clicked, this, [this] {
-        m_logic.addCard(m_context.state, m_context.ui());
+        m_logic.addCard(m_context.state, m_context.ui);
         showState();
     });
     auto* remove = new QPushButton(QStringLiteral("DELETE CARD"), this);
     connect(remove, &QPushButton::clicked, this, [this] {
-        m_logic.deleteCard(m_context.state, m_context.ui());
+        m_logic.deleteCard(m_context.state, m_context.ui);
         showState();
     });
 
@@ -40,7 +40,7 @@ CreditCardsPanel::CreditCardsPanel(CardSettings& logic, PanelContext context, QW
 
 void CreditCardsPanel::load()
 {
-    m_logic.load(m_context.state, m_context.ui());
+    m_logic.load(m_context.state, m_context.ui);
     showState();
 }
 

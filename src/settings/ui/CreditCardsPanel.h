@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/ui/PanelContext.h"
+#include "session/SessionContext.h"
 
 #include <QWidget>
 
@@ -12,13 +12,13 @@ class CreditCardsPanel : public QWidget
 {
     Q_OBJECT
 public:
-    CreditCardsPanel(CardSettings& logic, PanelContext context, QWidget* parent = nullptr);
+    CreditCardsPanel(CardSettings& logic, SessionContext context, QWidget* parent = nullptr);
 
     void load();
     void showState();
 
 private:
     CardSettings& m_logic;
-    PanelContext m_context;
+    SessionContext m_context;
     QListWidget* m_cards = nullptr;
 };

@@ -11,7 +11,7 @@
 #include <QTableWidget>
 #include <iterator>
 
-OrderFieldsPanel::OrderFieldsPanel(OrderFieldSettings& logic, PanelContext context, QWidget* parent)
+OrderFieldsPanel::OrderFieldsPanel(OrderFieldSettings& logic, SessionContext context, QWidget* parent)
     : QWidget(parent)
     , m_logic(logic)
     , m_context(std::move(context))
@@ -38,7 +38,7 @@ OrderFieldsPanel::OrderFieldsPanel(OrderFieldSettings& logic, PanelContext conte
     m_options->setMinimumSize(300, 260);
     connect(m_options, &QTableWidget::currentCellChanged, this, [this](int row) { m_logic.selectOption(row); });
     connect(m_options, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        m_logic.editOption(m_context.state, m_context.ui(), item->row(), item->text());
+        m_logic.editOption(m_context.state, m_context.ui, item->row(), item->text());
     });
 
     using Action = void (*)(OrderFieldSettings&, AppState&, Interaction&);
@@ -66,7 +66,7 @@ OrderFieldsPanel::OrderFieldsPanel(OrderFieldSettings& logic, PanelContext conte
     for (const Button& button : buttons) {
         auto* push = new QPushButton(QLatin1String(button.caption), this);
         connect(push, &QPushButton::clicked, this, [this, run = button.run] {
-            run(m_logic, m_context.state, m_context.ui());
+            run(m_logic, m_context.state, m_context.ui);
             showState();
         });
         layout->addWidget(push, row++, 1);
@@ -76,7 +76,7 @@ OrderFieldsPanel::OrderFieldsPanel(OrderFieldSettings& logic, PanelContext conte
 
 void OrderFieldsPanel::load()
 {
-    m_logic.load(m_context.state, m_context.ui());
+    m_logic.load(m_context.state, m_context.ui);
     showState();
 }
 

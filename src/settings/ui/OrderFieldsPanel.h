@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/ui/PanelContext.h"
+#include "session/SessionContext.h"
 
 #include <QWidget>
 
@@ -13,7 +13,7 @@ class OrderFieldsPanel : public QWidget
 {
     Q_OBJECT
 public:
-    OrderFieldsPanel(OrderFieldSettings& logic, PanelContext context, QWidget* parent = nullptr);
+    OrderFieldsPanel(OrderFieldSettings& logic, SessionContext context, QWidget* parent = nullptr);
 
     void load();
     void showState();
@@ -22,7 +22,7 @@ private:
     void showOptions();
 
     OrderFieldSettings& m_logic;
-    PanelContext m_context;
+    SessionContext m_context;
     QComboBox* m_name = nullptr;
     QTableWidget* m_options = nullptr;
 };

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-PathsPanel::PathsPanel(PathsSettings& logic, PanelContext context, QWidget* parent)
+PathsPanel::PathsPanel(PathsSettings& logic, SessionContext context, QWidget* parent)
     : QWidget(parent)
     , m_logic(logic)
     , m_context(std::move(context))
@@ -38,7 +38,7 @@ PathsPanel::PathsPanel(PathsSettings& logic, PanelContext context, QWidget* pare
             row->addWidget(box, 1);
             row->addWidget(browse);
             connect(browse, &QPushButton::clicked, this, [this, i] {
-                m_logic.browse(m_context.state, m_context.ui(), int(i));
+                m_logic.browse(m_context.state, m_context.ui, int(i));
                 showState();
             });
         }
@@ -47,7 +47,7 @@ PathsPanel::PathsPanel(PathsSettings& logic, PanelContext context, QWidget* pare
     }
     auto* update = new QPushButton(QStringLiteral("UPDATE"), this);
     connect(update, &QPushButton::clicked, this, [this] {
-        m_logic.update(m_context.state, m_context.ui());
+        m_logic.update(m_context.state, m_context.ui);
         showState();
     });
     auto* layout = new QVBoxLayout(this);
@@ -58,7 +58,7 @@ PathsPanel::PathsPanel(PathsSettings& logic, PanelContext context, QWidget* pare
 
 void PathsPanel::load()
 {
-    m_logic.load(m_context.state, m_context.ui());
+    m_logic.load(m_context.state, m_context.ui);
     showState();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/ui/PanelContext.h"
+#include "session/SessionContext.h"
 
 #include <QWidget>
 #include <array>
@@ -13,7 +13,7 @@ class PathsPanel : public QWidget
 {
     Q_OBJECT
 public:
-    PathsPanel(PathsSettings& logic, PanelContext context, QWidget* parent = nullptr);
+    PathsPanel(PathsSettings& logic, SessionContext context, QWidget* parent = nullptr);
 
     void load();
     // The current paths changed elsewhere (a catalogue was opened or created).
@@ -21,6 +21,6 @@ public:
 
 private:
     PathsSettings& m_logic;
-    PanelContext m_context;
+    SessionContext m_context;
     std::array<QLineEdit*, 8> m_boxes {};
 };

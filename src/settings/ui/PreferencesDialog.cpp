@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-PreferencesDialog::PreferencesDialog(PreferencesSettings& logic, PanelContext context, QWidget* parent)
+PreferencesDialog::PreferencesDialog(PreferencesSettings& logic, SessionContext context, QWidget* parent)
     : QDialog(parent)
     , m_logic(logic)
     , m_context(std::move(context))
@@ -18,7 +18,7 @@ PreferencesDialog::PreferencesDialog(PreferencesSettings& logic, PanelContext co
     auto* update = new QPushButton(QStringLiteral("UPDATE"), this);
     update->setDefault(true);
     connect(update, &QPushButton::clicked, this, [this] {
-        if (m_logic.update(m_context.state, m_context.ui(), m_refresh->isChecked()))
+        if (m_logic.update(m_context.state, m_context.ui, m_refresh->isChecked()))
             accept();
     });
     auto* cancel = new QPushButton(QStringLiteral("CANCEL"), this);
@@ -33,7 +33,7 @@ PreferencesDialog::PreferencesDialog(PreferencesSettings& logic, PanelContext co
 
 void PreferencesDialog::run()
 {
-    const std::optional<bool> refresh = m_logic.open(m_context.state, m_context.ui());
+    const std::optional<bool> refresh = m_logic.open(m_context.state, m_context.ui);
     if (!refresh)
         return;
     m_refresh->setChecked(*refresh);

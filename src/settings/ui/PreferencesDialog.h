@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/ui/PanelContext.h"
+#include "session/SessionContext.h"
 
 #include <QDialog>
 
@@ -12,13 +12,13 @@ class PreferencesDialog : public QDialog
 {
     Q_OBJECT
 public:
-    PreferencesDialog(PreferencesSettings& logic, PanelContext context, QWidget* parent = nullptr);
+    PreferencesDialog(PreferencesSettings& logic, SessionContext context, QWidget* parent = nullptr);
 
     // Reads the catalogue's setting and shows the dialog modally; nothing when no catalogue is open.
     void run();
 
 private:
     PreferencesSettings& m_logic;
-    PanelContext m_context;
+    SessionContext m_context;
     QCheckBox* m_refresh = nullptr;
 };

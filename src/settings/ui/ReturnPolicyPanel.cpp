@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-ReturnPolicyPanel::ReturnPolicyPanel(ReturnPolicySettings& logic, PanelContext context, QWidget* parent)
+ReturnPolicyPanel::ReturnPolicyPanel(ReturnPolicySettings& logic, SessionContext context, QWidget* parent)
     : QWidget(parent)
     , m_logic(logic)
     , m_context(std::move(context))
@@ -17,7 +17,7 @@ ReturnPolicyPanel::ReturnPolicyPanel(ReturnPolicySettings& logic, PanelContext c
     m_text->setMinimumSize(480, 300);
     connect(m_text, &QPlainTextEdit::textChanged, this, [this] { m_logic.setText(m_text->toPlainText()); });
     auto* update = new QPushButton(QStringLiteral("UPDATE"), this);
-    connect(update, &QPushButton::clicked, this, [this] { m_logic.update(m_context.state, m_context.ui()); });
+    connect(update, &QPushButton::clicked, this, [this] { m_logic.update(m_context.state, m_context.ui); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_text);
     layout->addWidget(update, 0, Qt::AlignHCenter);
@@ -25,7 +25,7 @@ ReturnPolicyPanel::ReturnPolicyPanel(ReturnPolicySettings& logic, PanelContext c
 
 void ReturnPolicyPanel::load()
 {
-    m_logic.load(m_context.state, m_context.ui());
+    m_logic.load(m_context.state, m_context.ui);
     showState();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/ui/PanelContext.h"
+#include "session/SessionContext.h"
 
 #include <QWidget>
 
@@ -12,13 +12,13 @@ class ReturnPolicyPanel : public QWidget
 {
     Q_OBJECT
 public:
-    ReturnPolicyPanel(ReturnPolicySettings& logic, PanelContext context, QWidget* parent = nullptr);
+    ReturnPolicyPanel(ReturnPolicySettings& logic, SessionContext context, QWidget* parent = nullptr);
 
     void load();
     void showState();
 
 private:
     ReturnPolicySettings& m_logic;
-    PanelContext m_context;
+    SessionContext m_context;
     QPlainTextEdit* m_text = nullptr;
 };

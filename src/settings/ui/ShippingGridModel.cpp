@@ -4,7 +4,7 @@
 
 #include <QLocale>
 
-ShippingGridModel::ShippingGridModel(ShippingSettings& logic, PanelContext context, QObject* parent)
+ShippingGridModel::ShippingGridModel(ShippingSettings& logic, SessionContext context, QObject* parent)
     : QAbstractTableModel(parent)
     , m_logic(logic)
     , m_context(std::move(context))
@@ -61,7 +61,7 @@ bool ShippingGridModel::setData(const QModelIndex& index, const QVariant& value,
     if (role != Qt::EditRole || !index.isValid())
         return false;
     m_logic.storeCell(
-        m_context.state, m_context.ui(), index.row(), ShippingSettings::Column(index.column()), value.toString());
+        m_context.state, m_context.ui, index.row(), ShippingSettings::Column(index.column()), value.toString());
     Q_EMIT dataChanged(this->index(index.row(), 0), this->index(index.row(), 1));
     return true;
 }

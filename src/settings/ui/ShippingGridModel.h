@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/ui/PanelContext.h"
+#include "session/SessionContext.h"
 
 #include <QAbstractTableModel>
 
@@ -11,7 +11,7 @@ class ShippingGridModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    ShippingGridModel(ShippingSettings& logic, PanelContext context, QObject* parent = nullptr);
+    ShippingGridModel(ShippingSettings& logic, SessionContext context, QObject* parent = nullptr);
 
     // The page shows another class or re-read its rows.
     void reload();
@@ -25,5 +25,5 @@ public:
 
 private:
     ShippingSettings& m_logic;
-    PanelContext m_context;
+    SessionContext m_context;
 };

@@ -44,7 +44,7 @@ private:
 
 } // namespace
 
-ShippingPanel::ShippingPanel(ShippingSettings& logic, PanelContext context, QWidget* parent)
+ShippingPanel::ShippingPanel(ShippingSettings& logic, SessionContext context, QWidget* parent)
     : QWidget(parent)
     , m_logic(logic)
     , m_context(std::move(context))
@@ -60,7 +60,7 @@ ShippingPanel::ShippingPanel(ShippingSettings& logic, PanelContext context, QWid
     m_multi = new QCheckBox(QStringLiteral("MULTIPLE ITEMS CAN BE SHIPPED TOGETHER"), this);
     m_multi->setObjectName(QStringLiteral("multi"));
     connect(m_multi, &QCheckBox::clicked, this, [this](bool on) {
-        m_logic.setMulti(m_context.state, m_context.ui(), on);
+        m_logic.setMulti(m_context.state, m_context.ui, on);
         showState();
     });
 
@@ -87,7 +87,7 @@ ShippingPanel::ShippingPanel(ShippingSettings& logic, PanelContext context, QWid
 void ShippingPanel::load()
 {
     m_grid->hide();
-    m_logic.load(m_context.state, m_context.ui());
+    m_logic.load(m_context.state, m_context.ui);
     m_grid->show();
     showState();
 }
@@ -95,7 +95,7 @@ void ShippingPanel::load()
 void ShippingPanel::chooseClass(int shipClass)
 {
     m_grid->hide();
-    m_logic.chooseClass(m_context.state, m_context.ui(), shipClass);
+    m_logic.chooseClass(m_context.state, m_context.ui, shipClass);
     m_grid->show();
     showState();
 }
@@ -130,7 +130,7 @@ bool ShippingPanel::eventFilter(QObject* watched, QEvent* event)
         slot = watched->property(slotProperty).toInt();
         column = watched->property(columnProperty).toInt();
     }
-    if (!m_logic.acceptCharacter(m_context.ui(), slot, ShippingSettings::Column(column), text.front()))
+    if (!m_logic.acceptCharacter(m_context.ui, slot, ShippingSettings::Column(column), text.front()))
         return true;
     return QWidget::eventFilter(watched, event);
 }

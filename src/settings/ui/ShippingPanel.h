@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/ui/PanelContext.h"
+#include "session/SessionContext.h"
 
 #include <QWidget>
 
@@ -15,7 +15,7 @@ class ShippingPanel : public QWidget
 {
     Q_OBJECT
 public:
-    ShippingPanel(ShippingSettings& logic, PanelContext context, QWidget* parent = nullptr);
+    ShippingPanel(ShippingSettings& logic, SessionContext context, QWidget* parent = nullptr);
 
     void load();
     void chooseClass(int shipClass);
@@ -29,7 +29,7 @@ protected:
 
 private:
     ShippingSettings& m_logic;
-    PanelContext m_context;
+    SessionContext m_context;
     QComboBox* m_classes = nullptr;
     QCheckBox* m_multi = nullptr;
     QTableView* m_grid = nullptr;

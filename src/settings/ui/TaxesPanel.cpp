@@ -1,7 +1,7 @@
 #include "settings/ui/TaxesPanel.h"
 
 #include "settings/TaxSettings.h"
-#include "settings/ui/ListWidgets.h"
+#include "widgets/ListWidgets.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -9,7 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-TaxesPanel::TaxesPanel(TaxSettings& logic, PanelContext context, QWidget* parent)
+TaxesPanel::TaxesPanel(TaxSettings& logic, SessionContext context, QWidget* parent)
     : QWidget(parent)
     , m_logic(logic)
     , m_context(std::move(context))
@@ -19,7 +19,7 @@ TaxesPanel::TaxesPanel(TaxSettings& logic, PanelContext context, QWidget* parent
     m_states->setObjectName(QStringLiteral("states"));
     m_states->setMinimumSize(200, 240);
     connect(m_states, &QListWidget::currentRowChanged, this, [this](int row) {
-        m_logic.clickState(m_context.state, m_context.ui(), row);
+        m_logic.clickState(m_context.state, m_context.ui, row);
         m_rate->setText(m_logic.rateText());
     });
     m_rate = new QLineEdit(this);
@@ -28,12 +28,12 @@ TaxesPanel::TaxesPanel(TaxSettings& logic, PanelContext context, QWidget* parent
 
     auto* add = new QPushButton(QStringLiteral("ADD NEW STATE"), this);
     connect(add, &QPushButton::clicked, this, [this] {
-        m_logic.addState(m_context.state, m_context.ui());
+        m_logic.addState(m_context.state, m_context.ui);
         showState();
     });
     auto* remove = new QPushButton(QStringLiteral("DELETE STATE"), this);
     connect(remove, &QPushButton::clicked, this, [this] {
-        m_logic.deleteState(m_context.state, m_context.ui());
+        m_logic.deleteState(m_context.state, m_context.ui);
         showState();
     });
 
@@ -49,7 +49,7 @@ TaxesPanel::TaxesPanel(TaxSettings& logic, PanelContext context, QWidget* parent
 
 void TaxesPanel::load()
 {
-    m_logic.load(m_context.state, m_context.ui());
+    m_logic.load(m_context.state, m_context.ui);
     showState();
 }
 

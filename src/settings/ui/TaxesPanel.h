@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/ui/PanelContext.h"
+#include "session/SessionContext.h"
 
 #include <QWidget>
 
@@ -13,14 +13,14 @@ class TaxesPanel : public QWidget
 {
     Q_OBJECT
 public:
-    TaxesPanel(TaxSettings& logic, PanelContext context, QWidget* parent = nullptr);
+    TaxesPanel(TaxSettings& logic, SessionContext context, QWidget* parent = nullptr);
 
     void load();
     void showState();
 
 private:
     TaxSettings& m_logic;
-    PanelContext m_context;
+    SessionContext m_context;
     QListWidget* m_states = nullptr;
     QLineEdit* m_rate = nullptr;
 };

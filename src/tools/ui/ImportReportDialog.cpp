@@ -7,27 +7,25 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-ImportReportDialog::ImportReportDialog(const ImportReport& report, QWidget* parent)
+ImportReportDialog::ImportReportDialog(const QString& title, const QString& heading, const QString& text,
+    const QString& goAhead, bool allowed, QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Import Items"));
+    setWindowTitle(title);
     setObjectName(QStringLiteral("importReport"));
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(report.ok() ? QStringLiteral("Nothing has been changed yet. Import these rows?")
-                                           : QStringLiteral("Some rows are refused; nothing can be imported until "
-                                                            "the file is corrected."),
-        this);
-    heading->setWordWrap(true);
-    layout->addWidget(heading);
-    auto* text = new QPlainTextEdit(report.text(), this);
-    text->setReadOnly(true);
-    text->setLineWrapMode(QPlainTextEdit::NoWrap);
-    text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    text->setMinimumSize(360, 160);
-    layout->addWidget(text, 1);
+    auto* headingLabel = new QLabel(heading, this);
+    headingLabel->setWordWrap(true);
+    layout->addWidget(headingLabel);
+    auto* textBox = new QPlainTextEdit(text, this);
+    textBox->setReadOnly(true);
+    textBox->setLineWrapMode(QPlainTextEdit::NoWrap);
+    textBox->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    textBox->setMinimumSize(360, 160);
+    layout->addWidget(textBox, 1);
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* import = buttons->addButton(QStringLiteral("Import"), QDialogButtonBox::AcceptRole);
-    import->setEnabled(report.ok());
+    QPushButton* ahead = buttons->addButton(goAhead, QDialogButtonBox::AcceptRole);
+    ahead->setEnabled(allowed);
     buttons->addButton(QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

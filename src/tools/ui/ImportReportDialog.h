@@ -1,14 +1,13 @@
 #pragma once
 
-#include "tools/ItemImport.h"
-
 #include <QDialog>
 
-// The report of an import's dry run: what would be added, replaced and refused, with "Import" (only when no row is
-// refused) and "Cancel".
+// A report in a fixed-width text under its heading, with the button that goes ahead (enabled only when allowed) and
+// "Cancel": the dry run of "Import Items..." shows what would be added, replaced and refused here.
 class ImportReportDialog : public QDialog
 {
     Q_OBJECT
 public:
-    ImportReportDialog(const ImportReport& report, QWidget* parent = nullptr);
+    ImportReportDialog(const QString& title, const QString& heading, const QString& text, const QString& goAhead,
+        bool allowed, QWidget* parent = nullptr);
 };

@@ -1,5 +1,7 @@
 #include "transmit/ui/TransmissionDialog.h"
 
+#include "session/AppState.h"
+#include "session/ForwardingInteraction.h"
 #include "transmit/Transmission.h"
 
 #include <QCheckBox>
@@ -34,6 +36,29 @@ constexpr std::array<GroupBoxSpec, TransmissionDialog::groupBoxCount> groupBoxSp
     {"GET NEW ORDERS", &TransmissionChoices::getNewOrders},
 }};
 
+// A run's status texts go to the dialog's status line and its file progress to the dialog's bar; the rest to the
+// window's user.
+class DialogInteraction : public ForwardingInteraction
+{
+public:
+    DialogInteraction(Interaction& ui, QLabel* status, QProgressBar* progress)
+        : ForwardingInteraction(ui)
+        , m_status(status)
+        , m_progress(progress)
+    { }
+
+    void status(const QString& text) override { m_status->setText(text); }
+    void progress(int done, int total) override
+    {
+        m_progress->setRange(0, qMax(total, 1));
+        m_progress->setValue(qBound(0, done, qMax(total, 1)));
+    }
+
+private:
+    QLabel* m_status;
+    QProgressBar* m_progress;
+};
+
 QLabel* sunkenField(const QString& name)
 {
     auto* label = new QLabel;
@@ -44,12 +69,11 @@ QLabel* sunkenField(const QString& name)
 
 } // namespace
 
-TransmissionDialog::TransmissionDialog(
-    Transmission& logic, const AppState& state, std::function<Interaction&()> ui, QWidget* parent)
+TransmissionDialog::TransmissionDialog(Transmission& logic, const AppState& state, Interaction& ui, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_logic(logic)
     , m_state(state)
-    , m_ui(std::move(ui))
+    , m_ui(ui)
     , m_changedOnly(new QCheckBox(QStringLiteral("SEND CHANGED FILES ONLY")))
     , m_specified(new QCheckBox(QStringLiteral("SEND SPECIFIED FILES")))
     , m_filesLabel(new QLabel(QStringLiteral("FILE(S):")))
@@ -91,7 +115,7 @@ TransmissionDialog::TransmissionDialog(
     m_files->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 48);
     connect(m_files, &QLineEdit::textChanged, this, [this](const QString& text) { m_logic.choices.files = text; });
     connect(m_browse, &QPushButton::clicked, this, [this] {
-        m_logic.browse(m_state, m_ui());
+        m_logic.browse(m_state, m_ui);
         m_files->setText(m_logic.choices.files);
     });
     auto* filesRow = new QHBoxLayout;
@@ -123,13 +147,9 @@ TransmissionDialog::TransmissionDialog(
     layout->addLayout(statusRow);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_logic.hooks.statusLine = [this](const QString& text) { m_status->setText(text); };
-    m_logic.hooks.counter = [this](const QString& text) { m_counter->setText(text); };
-    m_logic.hooks.progress = [this](int done, int total) {
-        m_progress->setRange(0, qMax(total, 1));
-        m_progress->setValue(qBound(0, done, qMax(total, 1)));
-    };
-    m_logic.hooks.hideDialog = [this] { hide(); };
+    m_runUi = std::make_unique<DialogInteraction>(m_ui, m_status, m_progress);
+    connect(&m_state.events, &SessionEvents::transmissionCounter, m_counter, &QLabel::setText);
+    connect(&m_state.events, &SessionEvents::transmissionEnded, this, &QDialog::hide);
 
     connect(m_clockTimer, &QTimer::timeout, this, &TransmissionDialog::updateClock);
     m_clockTimer->start(1000);
@@ -162,7 +182,7 @@ void TransmissionDialog::logon()
     if (m_logic.running())
         return;
     m_logon->setEnabled(false);
-    m_logic.logon(m_state, m_ui());
+    m_logic.logon(m_state, *m_runUi);
     m_logon->setEnabled(true);
 }
 

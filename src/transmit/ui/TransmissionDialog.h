@@ -1,11 +1,12 @@
 #pragma once
 
+#include "session/Interaction.h"
+
 #include <QDialog>
 #include <array>
-#include <functional>
+#include <memory>
 
 struct AppState;
-class Interaction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -21,8 +22,7 @@ class TransmissionDialog : public QDialog
 {
     Q_OBJECT
 public:
-    TransmissionDialog(
-        Transmission& logic, const AppState& state, std::function<Interaction&()> ui, QWidget* parent = nullptr);
+    TransmissionDialog(Transmission& logic, const AppState& state, Interaction& ui, QWidget* parent = nullptr);
 
     // Shows the dialog modally: the "FILE(S):" text is emptied and its row hidden.
     void showModal();
@@ -53,7 +53,8 @@ private:
 
     Transmission& m_logic;
     const AppState& m_state;
-    std::function<Interaction&()> m_ui;
+    Interaction& m_ui;
+    std::unique_ptr<Interaction> m_runUi; // m_ui, with the status texts and progress in this dialog
     std::array<QCheckBox*, groupBoxCount> m_groups {};
     QCheckBox* m_changedOnly;
     QCheckBox* m_specified;

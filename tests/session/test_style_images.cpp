@@ -1,5 +1,5 @@
 #include "images/ImageTestFiles.h"
-#include "images/StyleImages.h"
+#include "session/StyleImages.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedInteraction.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/CommandRequest.h"
+#include "app/commands/CommandRequest.h"
 
 #include <QStringList>
 

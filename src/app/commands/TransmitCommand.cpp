@@ -1,9 +1,9 @@
-#include "transmit/TransmitCommand.h"
+#include "app/commands/TransmitCommand.h"
 
+#include "app/commands/CommandRequest.h"
 #include "session/AppState.h"
 #include "session/CliInteraction.h"
 #include "session/CommandCatalog.h"
-#include "session/CommandRequest.h"
 #include "transmit/Transmission.h"
 #include "transmit/WwwPagesCheck.h"
 
@@ -96,10 +96,10 @@ int runTransmitCommand(const CommandLine& cl, AppState& state, CliInteraction& u
 
     Transmission transmission;
     transmission.choices = choices;
-    transmission.hooks.replyLogged = [&ui](const QStringList& lines, bool) {
+    QObject::connect(&state.events, &SessionEvents::repliesLogged, [&ui](const QStringList& lines) {
         for (const QString& reply : lines)
             ui.line(QStringLiteral("reply: ") + reply);
-    };
+    });
     const TransmissionOutcome outcome = transmission.logon(state, ui);
     ui.promptAnswers.clear();
     return outcome == TransmissionOutcome::Completed || outcome == TransmissionOutcome::OrdersFetched ? 0 : 1;

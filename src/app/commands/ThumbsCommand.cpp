@@ -1,14 +1,16 @@
-#include "images/ThumbsCommand.h"
+#include "app/commands/ThumbsCommand.h"
 
+#include "app/commands/CommandRequest.h"
+#include "generator/SchemeThumbnails.h"
 #include "images/ThumbnailRun.h"
 #include "session/CliInteraction.h"
 #include "session/CommandCatalog.h"
-#include "session/CommandRequest.h"
 
 int runThumbsCommand(const CommandLine& cl, AppState& state, CliInteraction& ui)
 {
     if (const int refused = openCommandCatalog(cl.catalog, state, ui))
         return refused;
     // A thumbnail that could not be written (a full disk, a read-only file) makes the run a failure.
-    return ThumbnailRun().run(state, ui).failed > 0 ? 1 : 0;
+    ThumbnailRun run;
+    return runSchemeThumbnails(run, state, ui).failed > 0 ? 1 : 0;
 }

@@ -12,7 +12,7 @@ class QPushButton;
 class QScrollArea;
 class QWidget;
 
-// Small pieces the editor dialogs share.
+// Small pieces the editing dialogs share: the catalogue editor's and the home page editor's.
 
 // Sets text unless the box already shows it, so that the cursor of a box being typed in stays where it is.
 void showText(QLineEdit* box, const QString& text);

@@ -1,4 +1,4 @@
-#include "settings/ui/ListWidgets.h"
+#include "widgets/ListWidgets.h"
 
 #include <QListWidget>
 #include <QSignalBlocker>

@@ -1,9 +1,9 @@
-#include "tools/CheckCommand.h"
+#include "app/commands/CheckCommand.h"
 
+#include "app/commands/CommandRequest.h"
 #include "session/AppState.h"
 #include "session/CliInteraction.h"
 #include "session/CommandCatalog.h"
-#include "session/CommandRequest.h"
 #include "tools/SiteCheck.h"
 #include "tools/SiteCheckReportText.h"
 

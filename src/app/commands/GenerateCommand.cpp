@@ -1,11 +1,11 @@
-#include "generator/GenerateCommand.h"
+#include "app/commands/GenerateCommand.h"
 
+#include "app/commands/CommandRequest.h"
 #include "generator/GenerationRun.h"
-#include "images/ThumbnailRun.h"
+#include "generator/SchemeThumbnails.h"
 #include "session/AppState.h"
 #include "session/CliInteraction.h"
 #include "session/CommandCatalog.h"
-#include "session/CommandRequest.h"
 
 int runGenerateCommand(const CommandLine& cl, AppState& state, CliInteraction& ui)
 {
@@ -17,7 +17,10 @@ int runGenerateCommand(const CommandLine& cl, AppState& state, CliInteraction& u
     choices.createCategories = cl.createCategories;
     choices.createThumbs = cl.createThumbs;
     ui.answers.insert(includeItemsQuestion, cl.itemsWithoutImages);
-    GenerationHooks hooks;
-    hooks.createThumbnails = [&state, &ui] { ThumbnailRun().run(state, ui); };
-    return generateCatalog(state, ui, choices, hooks) == GenerationOutcome::Created ? 0 : 1;
+    GenerationRun run(state, ui);
+    QObject::connect(&run, &GenerationRun::thumbnailsWanted, [&state, &ui] {
+        ThumbnailRun thumbnails;
+        runSchemeThumbnails(thumbnails, state, ui);
+    });
+    return run.generate(choices) == GenerationOutcome::Created ? 0 : 1;
 }

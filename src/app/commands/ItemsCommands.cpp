@@ -1,10 +1,10 @@
-#include "tools/ItemsCommands.h"
+#include "app/commands/ItemsCommands.h"
 
+#include "app/commands/CommandRequest.h"
 #include "session/AppState.h"
 #include "session/CatalogFiles.h"
 #include "session/CliInteraction.h"
 #include "session/CommandCatalog.h"
-#include "session/CommandRequest.h"
 #include "session/SnapshotRule.h"
 #include "store/CatalogSnapshots.h"
 #include "store/Database.h"

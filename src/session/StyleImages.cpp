@@ -1,4 +1,4 @@
-#include "images/StyleImages.h"
+#include "session/StyleImages.h"
 
 #include "session/Interaction.h"
 #include "store/FileCopy.h"

@@ -1,4 +1,4 @@
-#include "images/ui/PictureBox.h"
+#include "widgets/PictureBox.h"
 
 #include <QLabel>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "editor/ui/EditorWidgets.h"
+#include "widgets/EditorWidgets.h"
 
 #include "text/TextHelpers.h"
 

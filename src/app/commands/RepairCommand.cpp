@@ -1,9 +1,9 @@
-#include "session/RepairCommand.h"
+#include "app/commands/RepairCommand.h"
 
+#include "app/commands/CommandRequest.h"
 #include "session/AppState.h"
 #include "session/CatalogRepair.h"
 #include "session/CliInteraction.h"
-#include "session/CommandRequest.h"
 
 #include <QDir>
 #include <QFileInfo>
