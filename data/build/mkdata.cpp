@@ -143,6 +143,12 @@ QMap<QString, QSet<QString>> tokensByKind()
         QStringLiteral("zip"), QStringLiteral("imagepath")};
     const QStringList colours
         = {QStringLiteral("back"), QStringLiteral("text"), QStringLiteral("link"), QStringLiteral("vlink")};
+    const auto words = [](std::initializer_list<const char*> list) {
+        QStringList out;
+        for (const char* w : list)
+            out.append(QLatin1String(w));
+        return out;
+    };
     auto set = [](const QStringList& a, const QStringList& b = {}, const QStringList& c = {}) {
         QSet<QString> s;
         for (const QStringList* l : {&a, &b, &c})
@@ -151,20 +157,21 @@ QMap<QString, QSet<QString>> tokensByKind()
         return s;
     };
     QMap<QString, QSet<QString>> kinds;
-    kinds[QStringLiteral("framing")] = set({"imagepath", "sound", "toolbar", "selections", "body", "url", "framing2"});
-    kinds[QStringLiteral("toolbars")]
-        = set(company, colours, {"search", "topofstore", "cashier", "coinfo", "mall", "returntoparent", "parent"});
-    kinds[QStringLiteral("home")]
-        = set(company, colours, {"phone", "image", "imagefilename", "title", "metadesc", "metakey", "description"});
-    kinds[QStringLiteral("cats")] = set(
-        company, colours, {"catname", "description", "image", "imagefilename", "sound", "returntoparent", "parent"});
+    kinds[QStringLiteral("framing")]
+        = set(words({"imagepath", "sound", "toolbar", "selections", "body", "url", "framing2"}));
+    kinds[QStringLiteral("toolbars")] = set(
+        company, colours, words({"search", "topofstore", "cashier", "coinfo", "mall", "returntoparent", "parent"}));
+    kinds[QStringLiteral("home")] = set(
+        company, colours, words({"phone", "image", "imagefilename", "title", "metadesc", "metakey", "description"}));
+    kinds[QStringLiteral("cats")] = set(company, colours,
+        words({"catname", "description", "image", "imagefilename", "sound", "returntoparent", "parent"}));
     kinds[QStringLiteral("items")] = set(company, colours,
-        {"orderfld1", "orderfld2", "orderfld3", "orderfld4", "orderfld5", "returntoparent", "parent", "carttype",
+        words({"orderfld1", "orderfld2", "orderfld3", "orderfld4", "orderfld5", "returntoparent", "parent", "carttype",
             "cgirunpath", "scriptpath", "price", "url_price", "retail", "sound", "image", "imagefilename",
             "thumbheight", "thumbwidth", "description", "itemnum", "url_itemnum", "itemname", "url_itemname",
-            "shipclass", "udf1", "udf2", "udf3", "udf4", "udf5"});
-    kinds[QStringLiteral("coinfo")] = set(company, colours, {"phone", "returnpolicy"});
-    kinds[QStringLiteral("search")] = set(company, colours, {"phone", "cgirunpath", "scriptpath"});
+            "shipclass", "udf1", "udf2", "udf3", "udf4", "udf5"}));
+    kinds[QStringLiteral("coinfo")] = set(company, colours, words({"phone", "returnpolicy"}));
+    kinds[QStringLiteral("search")] = set(company, colours, words({"phone", "cgirunpath", "scriptpath"}));
     return kinds;
 }
 

@@ -13,6 +13,8 @@ GenerationCarryOver& generationCarryOver(AppState& state)
 GenerationContext& refreshCarriedContext(AppState& state, Interaction& ui)
 {
     GenerationContext& context = generationCarryOver(state).context;
+    context.scheme = state.carriedScheme;
     context = loadGenerationContext(state, ui, context);
+    state.carriedScheme = context.scheme;
     return context;
 }

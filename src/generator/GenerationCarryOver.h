@@ -9,7 +9,8 @@ class Interaction;
 // What a generation run leaves for the program after it, and all that is kept between runs: the context as last
 // loaded and targeted, and the page map of the last run. A load leaves what it cannot read as it was, and a local
 // run keeps the cart and script paths of a WWW run before it, so the next run starts from here; the page preview
-// loads into it and links the home page to the page map's names; the scheme "Catalog Scheme" applies lands in it.
+// loads into it and links the home page to the page map's names. Its scheme is the shared state's carriedScheme,
+// which "Catalog Scheme" sets without a run: a run and a refresh start from it and leave theirs there.
 struct GenerationCarryOver
 {
     GenerationContext context;

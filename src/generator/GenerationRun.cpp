@@ -54,6 +54,7 @@ GenerationRun::GenerationRun(AppState& state, Interaction& ui, QObject* parent)
 {
     const GenerationCarryOver& last = generationCarryOver(state);
     m_context = last.context;
+    m_context.scheme = state.carriedScheme;
     m_pageMap = last.pageMap;
 }
 
@@ -68,6 +69,7 @@ void GenerationRun::end()
     GenerationCarryOver& next = generationCarryOver(m_state);
     next.context = m_context;
     next.pageMap = m_pageMap;
+    m_state.carriedScheme = m_context.scheme;
 }
 
 void GenerationRun::reloadContext()

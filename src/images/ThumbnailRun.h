@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/SchemeMembers.h"
+
 #include <QImage>
 #include <QString>
 #include <functional>
@@ -47,6 +49,11 @@ public:
     bool keepCurrent = true;
 
     ThumbnailRunSummary run(AppState& state, Interaction& ui, SchemeThumbnailSize size);
+    // The same with the thumbnail size of a loaded scheme.
+    ThumbnailRunSummary run(AppState& state, Interaction& ui, const SchemeMembers& scheme)
+    {
+        return run(state, ui, SchemeThumbnailSize {scheme.thumbWidth, scheme.thumbHeight});
+    }
 
     // STOP: the item in hand is finished, then the run ends.
     void stop() { m_running = false; }

@@ -2,6 +2,7 @@
 
 #include "session/SessionEvents.h"
 #include "store/Database.h"
+#include "store/SchemeMembers.h"
 
 #include <QString>
 #include <memory>
@@ -40,6 +41,9 @@ struct AppState
     // What the last generation run left for the next one and for the page preview; only generator/ knows its
     // members (generationCarryOver()).
     std::shared_ptr<GenerationCarryOver> lastGeneration;
+    // The scheme the next run and the page preview start from: the last one loaded, or the one "Catalog Scheme"
+    // applied since. A load that cannot find the catalogue's scheme keeps it.
+    SchemeMembers carriedScheme;
 
     // Telling what happened changes no state, so logic that only reads the state may tell it too.
     mutable SessionEvents events;

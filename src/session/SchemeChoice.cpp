@@ -1,6 +1,5 @@
 #include "session/SchemeChoice.h"
 
-#include "generator/GenerationCarryOver.h"
 #include "session/AppState.h"
 #include "session/Interaction.h"
 #include "session/StyleImages.h"
@@ -113,7 +112,7 @@ void applyScheme(AppState& state, Interaction& ui, const QString& name)
         ui.info(QStringLiteral("Scheme not Found!"));
         return;
     }
-    SchemeMembers& scheme = generationCarryOver(state).context.scheme;
+    SchemeMembers& scheme = state.carriedScheme;
     loadSchemeMembers(rows.first(), scheme);
 
     if (!ui.ask(QStringLiteral("Would you like to copy all Style Sheet Images into the Catalog ? ")))

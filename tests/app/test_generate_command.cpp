@@ -21,14 +21,14 @@
 
 namespace {
 
-struct Ran
+struct Finished
 {
     int exitCode = -1;
     QString out;
     QString err;
 };
 
-Ran runVendra(const QStringList& args, const QString& program = QStringLiteral(VENDRA_TEST_BIN_DIR "/vendra"),
+Finished runProgram(const QStringList& args, const QString& program = QStringLiteral(VENDRA_TEST_BIN_DIR "/vendra"),
     const QStringList& before = {})
 {
     QProcess p;
@@ -56,7 +56,7 @@ TEST(CommandLine, TheWindowRunsInItsOwnProgram)
     const QStringList unmakeableHome = {QStringLiteral("--home"), dir.filePath(QStringLiteral("file/home"))};
 
     // The window's program starts, and ends at once on a program directory it cannot make.
-    Ran r = runVendra(unmakeableHome);
+    Finished r = runProgram(unmakeableHome);
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("Cannot create the program directory"))) << r.err.toStdString();
 
@@ -64,11 +64,11 @@ TEST(CommandLine, TheWindowRunsInItsOwnProgram)
     const QString alone = dir.filePath(QStringLiteral("bin/vendra"));
     ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("bin"))));
     ASSERT_TRUE(QFile::copy(QStringLiteral(VENDRA_TEST_BIN_DIR "/vendra"), alone));
-    r = runVendra(unmakeableHome, alone);
+    r = runProgram(unmakeableHome, alone);
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("cannot start the window program"))) << r.err.toStdString();
 
-    r = runVendra({QStringLiteral("generate"), QStringLiteral("--catalog"), QStringLiteral("ct_demo.mdb")},
+    r = runProgram({QStringLiteral("generate"), QStringLiteral("--catalog"), QStringLiteral("ct_demo.mdb")},
         QStringLiteral(VENDRA_TEST_WINDOW_PROGRAM));
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(r.err.contains(QStringLiteral("give commands and options to vendra"))) << r.err.toStdString();
@@ -76,11 +76,11 @@ TEST(CommandLine, TheWindowRunsInItsOwnProgram)
 
 TEST(CommandLine, VersionHelpAndUsageErrors)
 {
-    Ran r = runVendra({QStringLiteral("--version")});
+    Finished r = runProgram({QStringLiteral("--version")});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.out.startsWith(QStringLiteral("vendra "))) << r.out.toStdString();
 
-    r = runVendra({QStringLiteral("--help")});
+    r = runProgram({QStringLiteral("--help")});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.out.contains(QStringLiteral("--home DIR")));
 
@@ -88,7 +88,7 @@ TEST(CommandLine, VersionHelpAndUsageErrors)
              QStringList {QStringLiteral("generate"), QStringLiteral("--target"), QStringLiteral("local")},
              QStringList {QStringLiteral("generate"), QStringLiteral("--catalog"), QStringLiteral("x.mdb"),
                  QStringLiteral("--target"), QStringLiteral("mars")}}) {
-        r = runVendra(args);
+        r = runProgram(args);
         EXPECT_EQ(r.exitCode, 2) << args.join(u' ').toStdString();
         EXPECT_TRUE(r.err.contains(QStringLiteral("Usage:")));
     }
@@ -97,16 +97,16 @@ TEST(CommandLine, VersionHelpAndUsageErrors)
 class GenerateCommand : public ::testing::Test
 {
 protected:
-    Ran generate(const QStringList& extra)
+    Finished generate(const QStringList& extra)
     {
-        return runVendra(QStringList {QStringLiteral("--home"), home.path(), QStringLiteral("generate")} + extra);
+        return runProgram(QStringList {QStringLiteral("--home"), home.path(), QStringLiteral("generate")} + extra);
     }
     TestHome home {TestHome::Empty}; // the program seeds it itself
 };
 
 TEST_F(GenerateCommand, BuildsTheDemoSiteAfterTheFirstRunSetUp)
 {
-    const Ran r = generate({QStringLiteral("--catalog"), QStringLiteral("ct_demo.mdb"), QStringLiteral("--target"),
+    const Finished r = generate({QStringLiteral("--catalog"), QStringLiteral("ct_demo.mdb"), QStringLiteral("--target"),
         QStringLiteral("local"), QStringLiteral("--items-without-images"), QStringLiteral("no")});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QStringList lines = r.err.split(u'\n', Qt::SkipEmptyParts);
@@ -121,11 +121,11 @@ TEST_F(GenerateCommand, BuildsTheDemoSiteAfterTheFirstRunSetUp)
 // standard output, and the exit status says which.
 TEST_F(GenerateCommand, CheckReportsTheGeneratedSite)
 {
-    Ran r = generate({QStringLiteral("--catalog"), QStringLiteral("ct_demo.mdb"), QStringLiteral("--target"),
+    Finished r = generate({QStringLiteral("--catalog"), QStringLiteral("ct_demo.mdb"), QStringLiteral("--target"),
         QStringLiteral("local"), QStringLiteral("--thumbs")});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const auto check = [&](const QStringList& extra) {
-        return runVendra(
+        return runProgram(
             QStringList {QStringLiteral("--home"), home.path(), QStringLiteral("check"), QStringLiteral("--catalog"),
                 QStringLiteral("ct_demo.mdb"), QStringLiteral("--target"), QStringLiteral("local")}
             + extra);
@@ -151,7 +151,7 @@ TEST_F(GenerateCommand, CheckReportsTheGeneratedSite)
 
     r = check({QStringLiteral("--format"), QStringLiteral("yaml")});
     EXPECT_EQ(r.exitCode, 2);
-    r = runVendra({QStringLiteral("--home"), home.path(), QStringLiteral("check"), QStringLiteral("--catalog"),
+    r = runProgram({QStringLiteral("--home"), home.path(), QStringLiteral("check"), QStringLiteral("--catalog"),
         QStringLiteral("ct_none.mdb"), QStringLiteral("--target"), QStringLiteral("local")});
     EXPECT_EQ(r.exitCode, 2) << r.err.toStdString();
 }
@@ -159,10 +159,10 @@ TEST_F(GenerateCommand, CheckReportsTheGeneratedSite)
 TEST_F(GenerateCommand, ThumbsMakesTheThumbnailsAndKeepsThemTheSecondTime)
 {
     const auto thumbs = [&] {
-        return runVendra({QStringLiteral("--home"), home.path(), QStringLiteral("thumbs"), QStringLiteral("--catalog"),
+        return runProgram({QStringLiteral("--home"), home.path(), QStringLiteral("thumbs"), QStringLiteral("--catalog"),
             QStringLiteral("ct_demo.mdb")});
     };
-    Ran r = thumbs();
+    Finished r = thumbs();
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     QDir folder(home.file(QStringLiteral("demo/html_loc/images/thumbs")));
     const QStringList made = folder.entryList(QDir::Files);
@@ -187,10 +187,10 @@ TEST_F(GenerateCommand, ThumbsMakesTheThumbnailsAndKeepsThemTheSecondTime)
         QStringLiteral("local"), QStringLiteral("--thumbs")});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(folder.entryList(QDir::Files), made);
-    r = runVendra({QStringLiteral("--home"), home.path(), QStringLiteral("thumbs"), QStringLiteral("--catalog"),
+    r = runProgram({QStringLiteral("--home"), home.path(), QStringLiteral("thumbs"), QStringLiteral("--catalog"),
         QStringLiteral("ct_none.mdb")});
     EXPECT_EQ(r.exitCode, 2) << r.err.toStdString();
-    r = runVendra({QStringLiteral("--home"), home.path(), QStringLiteral("thumbs")});
+    r = runProgram({QStringLiteral("--home"), home.path(), QStringLiteral("thumbs")});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(r.err.contains(QStringLiteral("thumbs needs --catalog FILE")));
 
@@ -208,7 +208,7 @@ TEST_F(GenerateCommand, ThumbsMakesTheThumbnailsAndKeepsThemTheSecondTime)
 TEST_F(GenerateCommand, RefusalsAndUnreadableCatalogues)
 {
     // A catalog file that is not a database cannot be opened: 2.
-    Ran r = generate(
+    Finished r = generate(
         {QStringLiteral("--catalog"), QStringLiteral("VENDRA.HLP"), QStringLiteral("--target"), QStringLiteral("www")});
     EXPECT_EQ(r.exitCode, 2) << r.err.toStdString();
     r = generate({QStringLiteral("--catalog"), QStringLiteral("ct_none.mdb"), QStringLiteral("--target"),
@@ -226,7 +226,7 @@ TEST_F(GenerateCommand, RefusalsAndUnreadableCatalogues)
 
 TEST_F(GenerateCommand, ADamagedCatalogueEndsWithAMessageAndExitStatusOne)
 {
-    Ran r = generate({QStringLiteral("--catalog"), QStringLiteral("ct_demo.mdb"), QStringLiteral("--target"),
+    Finished r = generate({QStringLiteral("--catalog"), QStringLiteral("ct_demo.mdb"), QStringLiteral("--target"),
         QStringLiteral("local")});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     ASSERT_GT(damageTable(home.file(QStringLiteral("ct_demo.mdb")), QStringLiteral("Items")), 0);
@@ -332,7 +332,7 @@ TEST_F(GenerateCommand, EveryFileIsFlushedBeforeItGetsItsName)
     const QTemporaryDir traces;
     const QString log = traces.filePath(QStringLiteral("trace.log"));
     const QString vendra = QStringLiteral(VENDRA_TEST_BIN_DIR "/vendra");
-    const Ran probe = runVendra({QStringLiteral("--version")}, strace, {QStringLiteral("-o"), log, vendra});
+    const Finished probe = runProgram({QStringLiteral("--version")}, strace, {QStringLiteral("-o"), log, vendra});
     if (probe.exitCode != 0)
         GTEST_SKIP() << "strace cannot trace here: " << probe.err.toStdString();
 
@@ -342,10 +342,10 @@ TEST_F(GenerateCommand, EveryFileIsFlushedBeforeItGetsItsName)
         QStringLiteral("-o"), log, vendra};
     // The first start copies the demo's pictures; a second run replaces every page and data file.
     for (int pass = 0; pass < 2; ++pass) {
-        const Ran r
-            = runVendra({QStringLiteral("--home"), home.path(), QStringLiteral("generate"), QStringLiteral("--catalog"),
-                            QStringLiteral("ct_demo.mdb"), QStringLiteral("--target"), QStringLiteral("local")},
-                strace, traced);
+        const Finished r = runProgram(
+            {QStringLiteral("--home"), home.path(), QStringLiteral("generate"), QStringLiteral("--catalog"),
+                QStringLiteral("ct_demo.mdb"), QStringLiteral("--target"), QStringLiteral("local")},
+            strace, traced);
         ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
         const QString site = home.file(QStringLiteral("demo/html_loc/"));
         if (pass == 0) {
@@ -362,20 +362,20 @@ TEST_F(GenerateCommand, EveryFileIsFlushedBeforeItGetsItsName)
 
 TEST_F(GenerateCommand, RepairRunsWithoutAWindow)
 {
-    const Ran usage = runVendra({QStringLiteral("--home"), home.path(), QStringLiteral("repair")});
+    const Finished usage = runProgram({QStringLiteral("--home"), home.path(), QStringLiteral("repair")});
     EXPECT_EQ(usage.exitCode, 2);
     EXPECT_TRUE(usage.err.contains(QStringLiteral("Usage:")));
 
     if (QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty())
         GTEST_SKIP() << "the sqlite3 shell is not installed";
-    Ran r = runVendra({QStringLiteral("--home"), home.path(), QStringLiteral("repair"), QStringLiteral("--catalog"),
-        QStringLiteral("ct_demo.mdb")});
+    Finished r = runProgram({QStringLiteral("--home"), home.path(), QStringLiteral("repair"),
+        QStringLiteral("--catalog"), QStringLiteral("ct_demo.mdb")});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(r.err.split(u'\n').contains(QStringLiteral("File Repaired!"))) << r.err.toStdString();
     EXPECT_TRUE(QFile::exists(home.file(QStringLiteral("ct_demo.mdb.bak"))));
     EXPECT_FALSE(r.err.contains(QStringLiteral("CONGRATULATIONS"))) << "a repair is no first start";
 
-    r = runVendra({QStringLiteral("--home"), home.path(), QStringLiteral("repair"), QStringLiteral("--catalog"),
+    r = runProgram({QStringLiteral("--home"), home.path(), QStringLiteral("repair"), QStringLiteral("--catalog"),
         home.file(QStringLiteral("ct_none.mdb"))});
     EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
     EXPECT_FALSE(r.err.trimmed().isEmpty());
@@ -387,8 +387,8 @@ TEST_F(GenerateCommand, RepairNeverRunsACommandHiddenInTheFile)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty())
         GTEST_SKIP() << "the sqlite3 shell is not installed";
-    ASSERT_EQ(runVendra({QStringLiteral("--home"), home.path(), QStringLiteral("repair"), QStringLiteral("--catalog"),
-                            QStringLiteral("ct_none.mdb")})
+    ASSERT_EQ(runProgram({QStringLiteral("--home"), home.path(), QStringLiteral("repair"), QStringLiteral("--catalog"),
+                             QStringLiteral("ct_none.mdb")})
                   .exitCode,
         1); // seeds the program directory
     const QString file = home.file(QStringLiteral("ct_gift.mdb"));
@@ -397,7 +397,7 @@ TEST_F(GenerateCommand, RepairNeverRunsACommandHiddenInTheFile)
     ASSERT_TRUE(plantShellLine(file, QStringLiteral("cards"), QStringLiteral(".shell touch '") + marker + u'\''));
     ASSERT_TRUE(Database::open(file)->integrityOk()) << "the file looks sound";
 
-    const Ran r = runVendra(
+    const Finished r = runProgram(
         {QStringLiteral("--home"), home.path(), QStringLiteral("repair"), QStringLiteral("--catalog"), file});
 
     EXPECT_FALSE(QFile::exists(marker)) << "the planted command ran";

@@ -17,9 +17,6 @@ allowed=(
     "settings images/PreviewImage.h" # the company page shows its logo as the editors show pictures
     "settings generator/CartDataFiles.h" # a changed shipping table rewrites the cart's data files
     "tools editor"                   # an import adds and changes items and categories through the editors
-    # Pending: each goes when the code it names has moved; the check below fails once one is unused.
-    "generator images/ThumbnailRun.h"    # generating with thumbnails runs the thumbnail run first
-    "session/SchemeChoice.cpp generator/GenerationCarryOver.h" # pending: the chosen scheme still lands in the next run's context
 )
 
 # Prints "wrong FILE:LINE: FROM -> INCLUDE" for every include that breaks the ranks and "used ENTRY" for every

@@ -3,7 +3,7 @@
 
 namespace {
 
-const QString saved = QStringLiteral("info: Category Saved!");
+const QString categorySaved = QStringLiteral("info: Category Saved!");
 
 class CategoryEditorTest : public EditorTest
 {
@@ -72,7 +72,7 @@ TEST_F(CategoryEditorTest, ANewCategoryStoresEveryFieldAndHeldValue)
     categories().setOrderFieldSelected(1, true);
     categories().save();
 
-    EXPECT_EQ(ui.log, QStringList {saved});
+    EXPECT_EQ(ui.log, QStringList {categorySaved});
     EXPECT_TRUE(state.treeChanged);
     EXPECT_EQ(categories().mode(), EditorMode::Existing);
     const Record r = stored(QStringLiteral("O'Brien's Vases"));
@@ -131,7 +131,7 @@ TEST_F(CategoryEditorTest, ASecondCategoryWithATakenNameIsRefusedUntilRenamed)
     type(CategoryField::Name, QStringLiteral("Bowls"));
     ui.log.clear();
     categories().save();
-    EXPECT_EQ(ui.log, QStringList {saved});
+    EXPECT_EQ(ui.log, QStringList {categorySaved});
     EXPECT_EQ(rowCount(db(), QStringLiteral("Categories")), 2);
 }
 
@@ -148,7 +148,7 @@ TEST_F(CategoryEditorTest, RenamesAreCarriedToItemsAndSubCategoriesEachTime)
     categories().save();
     type(CategoryField::Name, QStringLiteral("Urns"));
     categories().save();
-    EXPECT_EQ(ui.log, (QStringList {saved, saved}));
+    EXPECT_EQ(ui.log, (QStringList {categorySaved, categorySaved}));
 
     EXPECT_EQ(itemsNumbered(QStringLiteral("1")).value(0).text(QStringLiteral("category")), QStringLiteral("Urns"));
     EXPECT_EQ(itemsNumbered(QStringLiteral("2")).value(0).text(QStringLiteral("category")), QStringLiteral("Urns"));
@@ -176,7 +176,7 @@ TEST_F(CategoryEditorTest, SavingAnUnchangedCategoryCarriesNothing)
     addItem(QStringLiteral("1"), QStringLiteral("vases"));
     openExisting(QStringLiteral("Vases"));
     categories().save();
-    EXPECT_EQ(ui.log, QStringList {saved});
+    EXPECT_EQ(ui.log, QStringList {categorySaved});
     EXPECT_EQ(itemsNumbered(QStringLiteral("1")).value(0).text(QStringLiteral("category")), QStringLiteral("vases"));
 }
 
@@ -453,7 +453,7 @@ TEST_F(CategoryEditorTest, LeavingWithChangesAsksWhetherToSaveThem)
                 setAnswers(colors.answers, {QStringLiteral("#0000FF")});
                 categories().chooseColor(1);
             },
-            Answer::Yes, {question, saved, hidden}},
+            Answer::Yes, {question, categorySaved, hidden}},
         {"an order field, No", [&] { categories().setOrderFieldSelected(1, true); }, Answer::No, {question, hidden}},
         {"a name, Cancel", [&] { type(CategoryField::Name, QStringLiteral("Urns")); }, Answer::Cancel, {question}},
         {"a taken name, Yes", [&] { type(CategoryField::Name, QStringLiteral("Bowls")); }, Answer::Yes,

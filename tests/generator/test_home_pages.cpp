@@ -2,8 +2,8 @@
 
 namespace {
 
-const QByteArray credit = "<BR><HR><BR><CENTER><H6><A HREF=http://www.example.com/vendra target=_top>"
-                          "<IMG SRC=\"img/vdlogo.jpg\" BORDER=0><BR>CREATED WITH VENDRA</A></H6></CENTER>\r\n";
+const QByteArray homeCredit = "<BR><HR><BR><CENTER><H6><A HREF=http://www.example.com/vendra target=_top>"
+                              "<IMG SRC=\"img/vdlogo.jpg\" BORDER=0><BR>CREATED WITH VENDRA</A></H6></CENTER>\r\n";
 
 class HomePagesTest : public GeneratorTest
 {
@@ -60,7 +60,7 @@ TEST_F(HomePagesTest, WritesFramesBodyAndIndexByteForByte)
         "<H5 ALIGN=CENTER><A HREF=/shop/sub2.htm TARGET=catsbody> Garden</H5>\r\n"
             + QString::fromUtf8("<H5 ALIGN=CENTER><A HREF=/shop/sub3.htm TARGET=catsbody> Ünï \"q\" |x|</H5>\r\n")
                   .toUtf8()
-            + credit + "</HTML>\r\n");
+            + homeCredit + "</HTML>\r\n");
     EXPECT_EQ(ui.log.last(), QStringLiteral("status: HOME PAGE created."));
     EXPECT_EQ(ui.busyDepth, 0);
 }

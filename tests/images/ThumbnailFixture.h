@@ -1,6 +1,6 @@
 #pragma once
 
-#include "generator/SchemeThumbnails.h"
+#include "generator/ReloadedScheme.h"
 #include "images/ImageTestFiles.h"
 #include "images/JpegHeader.h"
 #include "images/ThumbnailCanvas.h"
@@ -75,7 +75,7 @@ protected:
             shown << name + QStringLiteral(" %1x%2").arg(image.width()).arg(image.height());
             shownImages << image;
         };
-        return runSchemeThumbnails(run, state, ui);
+        return run.run(state, ui, reloadedScheme(state, ui));
     }
 
     TestHome home;

@@ -1,4 +1,3 @@
-#include "generator/GenerationCarryOver.h"
 #include "session/AppState.h"
 #include "session/CatalogFiles.h"
 #include "session/SettingsPage.h"
@@ -111,8 +110,7 @@ TEST_F(CatalogFiles, NewCatalogRefusesALongNameThenCreatesTheCatalogue)
     EXPECT_EQ(state.startFile, QStringLiteral("index.htm"));
     EXPECT_EQ(state.paths.localImagePath, base + QStringLiteral("/html_loc/images/"));
     EXPECT_EQ(state.paths.wwwHtmlPath, base + QStringLiteral("/html_www/"));
-    EXPECT_FALSE(generationCarryOver(state).context.scheme.framingStyleSheet1.isEmpty())
-        << "Toolbar on Top was applied";
+    EXPECT_FALSE(state.carriedScheme.framingStyleSheet1.isEmpty()) << "Toolbar on Top was applied";
     EXPECT_EQ(hookCalls,
         (QStringList {QStringLiteral("showPaths"), QStringLiteral("fillParentLists"), QStringLiteral("refreshTree")}));
 }

@@ -1,4 +1,3 @@
-#include "generator/GenerationCarryOver.h"
 #include "session/AppState.h"
 #include "session/SchemeChoice.h"
 #include "store/Tables.h"
@@ -11,7 +10,8 @@
 
 namespace {
 
-const QString copyQuestion = QStringLiteral("ask: Would you like to copy all Style Sheet Images into the Catalog ? ");
+const QString schemeCopyQuestion
+    = QStringLiteral("ask: Would you like to copy all Style Sheet Images into the Catalog ? ");
 const QString allCopied = QStringLiteral("info: All images copied!");
 
 // The values a scheme must hold to be chosen, in the order they are checked, with the message for each.
@@ -108,7 +108,7 @@ TEST_F(SchemeChoice, AnUnknownNameIsAPlainMessage)
 {
     chooseScheme(state, ui, QStringLiteral("Nothing' OR '1'='1"));
     EXPECT_EQ(ui.log, QStringList {QStringLiteral("plain: Scheme Does not Exist!")});
-    EXPECT_TRUE(generationCarryOver(state).context.scheme.itemStyleSheet.isEmpty());
+    EXPECT_TRUE(state.carriedScheme.itemStyleSheet.isEmpty());
 
     applyScheme(state, ui, QStringLiteral("Nothing"));
     EXPECT_EQ(ui.log.last(), QStringLiteral("info: Scheme not Found!"));
@@ -127,7 +127,7 @@ TEST_F(SchemeChoice, TheFirstMissingValueInCheckingOrderIsNamed)
         EXPECT_EQ(picked.log, QStringList {QStringLiteral("info: ") + QLatin1String(requiredValues[i].second)})
             << requiredValues[i].first;
     }
-    EXPECT_TRUE(generationCarryOver(state).context.scheme.itemStyleSheet.isEmpty()) << "nothing was loaded";
+    EXPECT_TRUE(state.carriedScheme.itemStyleSheet.isEmpty()) << "nothing was loaded";
 }
 
 TEST_F(SchemeChoice, TheToolbarValuesAndThumbnailSizesMayBeEmpty)
@@ -140,20 +140,20 @@ TEST_F(SchemeChoice, TheToolbarValuesAndThumbnailSizesMayBeEmpty)
 
     chooseScheme(state, ui, QStringLiteral("bare TOOLBAR"));
 
-    EXPECT_EQ(ui.messages(), QStringList {copyQuestion});
-    EXPECT_EQ(generationCarryOver(state).context.scheme.itemStyleSheet, sheetOf[QStringLiteral("item style sheet")]);
+    EXPECT_EQ(ui.messages(), QStringList {schemeCopyQuestion});
+    EXPECT_EQ(state.carriedScheme.itemStyleSheet, sheetOf[QStringLiteral("item style sheet")]);
 }
 
 TEST_F(SchemeChoice, TheCataloguesOwnSchemeInAnyCaseDoesNothing)
 {
     addScheme(completeScheme(QStringLiteral("Blue Shop")));
     state.catalogSchemeName = QStringLiteral("BLUE shop");
-    generationCarryOver(state).context.scheme.itemBkgColor = QStringLiteral("#ABCDEF");
+    state.carriedScheme.itemBkgColor = QStringLiteral("#ABCDEF");
 
     chooseScheme(state, ui, QStringLiteral("blue SHOP"));
 
     EXPECT_TRUE(ui.log.isEmpty()) << ui.log.join(u'\n').toStdString();
-    EXPECT_EQ(generationCarryOver(state).context.scheme.itemBkgColor, QStringLiteral("#ABCDEF"));
+    EXPECT_EQ(state.carriedScheme.itemBkgColor, QStringLiteral("#ABCDEF"));
 }
 
 TEST_F(SchemeChoice, NoToTheCopyQuestionStillLoadsTheValues)
@@ -167,8 +167,8 @@ TEST_F(SchemeChoice, NoToTheCopyQuestionStillLoadsTheValues)
 
     chooseScheme(state, ui, QStringLiteral("Green"));
 
-    EXPECT_EQ(ui.messages(), QStringList {copyQuestion});
-    const SchemeMembers& scheme = generationCarryOver(state).context.scheme;
+    EXPECT_EQ(ui.messages(), QStringList {schemeCopyQuestion});
+    const SchemeMembers& scheme = state.carriedScheme;
     EXPECT_EQ(scheme.itemBkgColor, QStringLiteral("PAPER.JPG"));
     EXPECT_EQ(scheme.framingStyleSheet2, sheetOf[QStringLiteral("framing style sheet 2")]);
     EXPECT_EQ(scheme.thumbHeight, 80);
@@ -185,7 +185,7 @@ TEST_F(SchemeChoice, YesCopiesTheStyleSheetPicturesAndColoursCopyNothing)
 
     chooseScheme(state, ui, QStringLiteral("Colours only"));
 
-    EXPECT_EQ(ui.messages(), (QStringList {copyQuestion, allCopied}));
+    EXPECT_EQ(ui.messages(), (QStringList {schemeCopyQuestion, allCopied}));
     QStringList expected;
     for (const auto& style : styleSheets)
         expected << QLatin1String(style.second);
@@ -206,7 +206,7 @@ TEST_F(SchemeChoice, PicturesAreCopiedSheetBySheetThenBackgroundByBackground)
 
     applyScheme(state, ui, QStringLiteral("pictures"));
 
-    QStringList expected {copyQuestion};
+    QStringList expected {schemeCopyQuestion};
     for (const auto& style : styleSheets)
         expected << QStringLiteral("plain: Cannot Find image: ") + QLatin1String(style.second);
     for (const char* background : {"ITEMBACK.JPG", "PAGEBACK.JPG", "LINEN.JPG"})
@@ -227,7 +227,7 @@ TEST_F(SchemeChoice, ABackgroundPictureIsCopiedLikeAStyleSheetPicture)
 
     applyScheme(state, ui, QStringLiteral("Linen"));
 
-    EXPECT_EQ(ui.messages(), (QStringList {copyQuestion, allCopied}));
+    EXPECT_EQ(ui.messages(), (QStringList {schemeCopyQuestion, allCopied}));
     EXPECT_EQ(readBytes(state.paths.localImagePath + QStringLiteral("LINEN.JPG")), "linen");
 }
 

@@ -6,7 +6,7 @@
 namespace {
 
 const QString noCatalog = QStringLiteral("info: You must Select or Create a CATALOG!");
-const QString invalidPaths = QStringLiteral("info: The paths for this project are invalid, Please correct!");
+const QString invalidPathsMessage = QStringLiteral("info: The paths for this project are invalid, Please correct!");
 
 struct SwitchCase
 {
@@ -52,9 +52,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, PageSwitchRules,
         SwitchCase {"SamePageDoesNothing", true, true, TaxesPage, TaxesPage, {}, TaxesPage},
         SwitchCase {"ReadyCatalogueLoadsThePage", true, true, 0, OrderFieldsPage, {"load 5"}, OrderFieldsPage},
         SwitchCase {"InvalidPathsLeadToPaths", true, false, 0, CompanyInformationPage,
-            {"page: 6", "load 6", invalidPaths}, PathsPage},
+            {"page: 6", "load 6", invalidPathsMessage}, PathsPage},
         SwitchCase {"InvalidPathsLeadToPathsFromItemsCatsToo", true, false, PathsPage, ItemsCatsPage,
-            {"page: 6", "load 6", invalidPaths}, PathsPage},
+            {"page: 6", "load 6", invalidPathsMessage}, PathsPage},
         SwitchCase {"InvalidPathsStillShowPaths", true, false, 0, PathsPage, {"load 6"}, PathsPage}),
     [](const ::testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });
 
@@ -81,13 +81,13 @@ TEST(PageSwitch, InvalidSavedPathsHoldEveryPageUntilValidPathsAreSaved)
     EXPECT_EQ(f.profile().text(QStringLiteral("Local image path")), stored) << "nothing is stored";
     EXPECT_FALSE(f.state.catalogReady);
     ASSERT_EQ(ui.messages().size(), 2);
-    EXPECT_TRUE(ui.messages()[1].startsWith(invalidPaths));
+    EXPECT_TRUE(ui.messages()[1].startsWith(invalidPathsMessage));
 
     for (int page : {CompanyInformationPage, ShippingPage, CartTypePage, ItemsCatsPage}) {
         ui.log.clear();
         pages.pageChosen(f.state, ui, page);
         EXPECT_EQ(pages.currentPage(), PathsPage) << page;
-        EXPECT_EQ(ui.messages(), QStringList {invalidPaths}) << page;
+        EXPECT_EQ(ui.messages(), QStringList {invalidPathsMessage}) << page;
     }
 
     ui.log.clear();

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "generator/GenerationRun.h"
-#include "generator/SchemeThumbnails.h"
+#include "generator/ReloadedScheme.h"
+#include "images/ThumbnailRun.h"
 #include "session/AppState.h"
 #include "session/CliInteraction.h"
 #include "session/CommandCatalog.h"
@@ -39,7 +40,7 @@ protected:
         GenerationRun run(state, ui);
         QObject::connect(&run, &GenerationRun::thumbnailsWanted, [this] {
             ThumbnailRun thumbnails;
-            runSchemeThumbnails(thumbnails, state, ui);
+            thumbnails.run(state, ui, reloadedScheme(state, ui));
         });
         ASSERT_EQ(run.generate(choices), GenerationOutcome::Created);
     }

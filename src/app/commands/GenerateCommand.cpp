@@ -2,7 +2,8 @@
 
 #include "app/commands/CommandRequest.h"
 #include "generator/GenerationRun.h"
-#include "generator/SchemeThumbnails.h"
+#include "generator/ReloadedScheme.h"
+#include "images/ThumbnailRun.h"
 #include "session/AppState.h"
 #include "session/CliInteraction.h"
 #include "session/CommandCatalog.h"
@@ -20,7 +21,7 @@ int runGenerateCommand(const CommandLine& cl, AppState& state, CliInteraction& u
     GenerationRun run(state, ui);
     QObject::connect(&run, &GenerationRun::thumbnailsWanted, [&state, &ui] {
         ThumbnailRun thumbnails;
-        runSchemeThumbnails(thumbnails, state, ui);
+        thumbnails.run(state, ui, reloadedScheme(state, ui));
     });
     return run.generate(choices) == GenerationOutcome::Created ? 0 : 1;
 }

@@ -1,7 +1,7 @@
 #include "app/commands/ThumbsCommand.h"
 
 #include "app/commands/CommandRequest.h"
-#include "generator/SchemeThumbnails.h"
+#include "generator/ReloadedScheme.h"
 #include "images/ThumbnailRun.h"
 #include "session/CliInteraction.h"
 #include "session/CommandCatalog.h"
@@ -12,5 +12,5 @@ int runThumbsCommand(const CommandLine& cl, AppState& state, CliInteraction& ui)
         return refused;
     // A thumbnail that could not be written (a full disk, a read-only file) makes the run a failure.
     ThumbnailRun run;
-    return runSchemeThumbnails(run, state, ui).failed > 0 ? 1 : 0;
+    return run.run(state, ui, reloadedScheme(state, ui)).failed > 0 ? 1 : 0;
 }

@@ -15,10 +15,10 @@ namespace {
 // What the window does around a run: set up once, connected to each run for as long as it lasts.
 struct RunWindowParts
 {
+    AppState* state;
     MainWindow* window;
     CreateCatalogDialog* dialog;
     QPushButton* stop;
-    std::function<void()> refreshTree;
     std::function<void()> createThumbnails;
     std::function<void(bool)> checkSite;
 };
@@ -42,8 +42,7 @@ void connectRun(GenerationRun& run, const RunWindowParts& parts)
         window->setCommandsEnabled(false);
     });
     QObject::connect(&run, &GenerationRun::finished, window, [window, parts] {
-        if (parts.refreshTree)
-            parts.refreshTree();
+        Q_EMIT parts.state->events.treeNeedsRebuild(false);
         window->setCommandsEnabled(true);
     });
 }
@@ -64,15 +63,15 @@ void generateCatalogCommand(AppState& state, const RunWindowParts& parts)
 
 } // namespace
 
-void installGenerationCommands(MainWindow& window, AppState& state, std::function<void()> refreshTree,
-    std::function<void()> createThumbnails, std::function<void(bool www)> checkSite)
+void installGenerationCommands(MainWindow& window, AppState& state, std::function<void()> createThumbnails,
+    std::function<void(bool www)> checkSite)
 {
     auto* stop = new QPushButton(QStringLiteral("STOP"));
     stop->setObjectName(QStringLiteral("stopButton"));
     stop->hide();
     window.setStopButton(stop);
-    const RunWindowParts parts {&window, new CreateCatalogDialog(&window), stop, std::move(refreshTree),
-        std::move(createThumbnails), std::move(checkSite)};
+    const RunWindowParts parts {
+        &state, &window, new CreateCatalogDialog(&window), stop, std::move(createThumbnails), std::move(checkSite)};
     window.setCommand(CommandId::generateCatalog, [&state, parts] { generateCatalogCommand(state, parts); });
     window.setCommand(
         CommandId::viewLocalCatalog, [&window, &state] { viewLocalCatalog(state, window.interaction()); });

@@ -26,9 +26,7 @@ AssembledWindow assembleWindow(MainWindow& window, AppState& state)
     installHomePageEditor(window, state, *a.design.colors);
     installCatalogCommands(window, state);
     a.siteCheck = installSiteCheckCommands(window, state, editor);
-    installGenerationCommands(
-        window, state, [&editor] { editor.refreshTree(false); }, installThumbnailCommands(window, state),
-        a.siteCheck.afterRun);
+    installGenerationCommands(window, state, installThumbnailCommands(window, state), a.siteCheck.afterRun);
     installReportCommands(window, state);
     installItemTransferCommands(window, state);
     installTransmissionCommands(window, state, a.siteCheck.beforeTransmission);

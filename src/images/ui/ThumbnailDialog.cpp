@@ -1,6 +1,6 @@
 #include "images/ui/ThumbnailDialog.h"
 
-#include "generator/SchemeThumbnails.h"
+#include "generator/ReloadedScheme.h"
 #include "session/Interaction.h"
 #include "widgets/PictureBox.h"
 
@@ -20,7 +20,7 @@ const QString thumbnailNoteText
                      "catalog.  The thumb nail must be named the same as the image file.\n");
 
 namespace {
-const QSize previewSize(160, 160);
+const QSize thumbnailPreviewSize(160, 160);
 }
 
 ThumbnailDialog::ThumbnailDialog(AppState& state, Interaction& ui, QWidget* parent)
@@ -32,7 +32,7 @@ ThumbnailDialog::ThumbnailDialog(AppState& state, Interaction& ui, QWidget* pare
     setWindowTitle(QStringLiteral("Thumb Nail Creation"));
     setModal(true);
 
-    m_preview = makePictureBox(QStringLiteral("thumbnail"), previewSize, this);
+    m_preview = makePictureBox(QStringLiteral("thumbnail"), thumbnailPreviewSize, this);
 
     auto* heading = new QLabel(QStringLiteral("IMAGE NAME"), this);
     heading->setAlignment(Qt::AlignCenter);
@@ -88,7 +88,7 @@ ThumbnailRunSummary ThumbnailDialog::runModal()
     repaint();
     Interaction& ui = m_ui;
     ui.pumpEvents();
-    const ThumbnailRunSummary summary = runSchemeThumbnails(m_run, m_state, ui);
+    const ThumbnailRunSummary summary = m_run.run(m_state, ui, reloadedScheme(m_state, ui));
     hide();
     return summary;
 }

@@ -1,4 +1,4 @@
-#include "generator/GenerationContext.h"
+#include "store/SchemeMembers.h"
 
 #include "store/Record.h"
 
