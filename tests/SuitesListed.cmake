@@ -1,6 +1,7 @@
 # Fails when a test executable holds a suite that ctest does not run: one whose TEST line the scan in
 # cmake/TestSuites.cmake did not read (a test made by a macro, say).
 #   cmake -DPROGRAM=EXE -DSUITES=a,b,c -P SuitesListed.cmake
+cmake_minimum_required(VERSION 3.25)
 string(REPLACE "," ";" SUITES "${SUITES}")
 execute_process(COMMAND ${PROGRAM} --gtest_list_tests OUTPUT_VARIABLE listing RESULT_VARIABLE result)
 if(NOT result EQUAL 0)

@@ -21,7 +21,7 @@ namespace {
 const QString categoriesTable = QStringLiteral("Categories");
 const QString nameField = QStringLiteral("category name");
 const QString parentField = QStringLiteral("parent category");
-const QString topLevelParent = QStringLiteral("NONE");
+const QString noParentName = QStringLiteral("NONE");
 const QString itemsUnderParentMessage
     = QStringLiteral("There are items under this category, you cannot add a category at this level!");
 
@@ -95,7 +95,7 @@ void CategoryEditor::openNew(const QString& parentName)
     m_context.state.treeChanged = false;
     clearAll();
     m_mode = EditorMode::New;
-    setText(CategoryField::Parent, parentName == homeRowText ? topLevelParent : parentName);
+    setText(CategoryField::Parent, parentName == homeRowText ? noParentName : parentName);
     keepAsSaved();
     show();
 }
@@ -219,7 +219,7 @@ bool CategoryEditor::isDescendantOf(const QString& candidate, const QString& anc
     // Up the parent chain from the candidate; a chain that loops ends when it comes round.
     QSet<QString> seen;
     QString name = candidate;
-    while (!name.isEmpty() && name != topLevelParent && !seen.contains(name.toCaseFolded())) {
+    while (!name.isEmpty() && name != noParentName && !seen.contains(name.toCaseFolded())) {
         seen.insert(name.toCaseFolded());
         const std::optional<Record> row = seekRow(m_context.state, categoriesTable, nameField, name);
         if (!row)
@@ -236,7 +236,7 @@ void CategoryEditor::refusePick(const QString& refused, const QString& before, c
     m_context.ui.info(message);
     // Back to the parent held before the pick, unless that is the refused one or the category itself.
     const bool keepBefore = !before.isEmpty() && before != refused && before != text(CategoryField::Name);
-    setText(CategoryField::Parent, keepBefore ? before : topLevelParent);
+    setText(CategoryField::Parent, keepBefore ? before : noParentName);
 }
 
 void CategoryEditor::pickParent(const QString& name)
@@ -248,7 +248,7 @@ void CategoryEditor::pickParent(const QString& name)
         = name == text(CategoryField::Name) || (m_mode == EditorMode::Existing && name == m_rememberedName);
     if (itself) {
         m_context.ui.info(QStringLiteral("Parent cannot be itself!"));
-        setText(CategoryField::Parent, topLevelParent);
+        setText(CategoryField::Parent, noParentName);
         return;
     }
     // Under one of its own sub-categories the category and its whole branch would drop out of the tree.

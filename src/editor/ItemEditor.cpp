@@ -20,7 +20,7 @@ const QString itemsTable = QStringLiteral("Items");
 const QString numberField = QStringLiteral("item number");
 const QString mustBeNumeric = QStringLiteral("Must be Numeric");
 
-constexpr std::array<const char*, itemFieldCount> fieldNames {"item number", "item name", "item description",
+constexpr std::array<const char*, itemFieldCount> itemFieldNames {"item number", "item name", "item description",
     "category", "weight", "size", "ship class", "supplier", "cost", "markup", "sale price", "retail", "style sheet",
     "sound file", "image"};
 
@@ -28,7 +28,7 @@ constexpr std::array<const char*, userFieldCount> userFieldNames {"UDF1", "UDF2"
 
 const char* fieldName(ItemField field)
 {
-    return fieldNames[std::size_t(field)];
+    return itemFieldNames[std::size_t(field)];
 }
 
 std::optional<Record> storedItem(const AppState& state, const QString& number)

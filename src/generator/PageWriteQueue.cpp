@@ -31,7 +31,7 @@ std::size_t pagesPerBatch()
     return std::clamp<std::size_t>(std::size_t(limit.rlim_cur / 4), 8, mostPagesPerBatch);
 }
 
-QString folderOf(const QString& path)
+QString pageFolderOf(const QString& path)
 {
     const qsizetype slash = path.lastIndexOf(u'/');
     return slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash);
@@ -47,7 +47,7 @@ std::optional<PageWriteFailure> nameBatch(std::vector<PendingPage>& pages, QSet<
     for (PendingPage& page : pages) {
         if (!page.name())
             return PageWriteFailure {page.path(), page.error()};
-        QString folder = folderOf(page.path());
+        QString folder = pageFolderOf(page.path());
         if (folder != lastFolder) {
             folders.insert(folder);
             lastFolder = std::move(folder);
