@@ -15,7 +15,10 @@ std::vector<QString> rowKeys(const std::vector<TreeRow>& rows, const std::vector
         const TreeRow& row = rows[i];
         while (!path.empty() && path.back().first >= row.level)
             path.pop_back();
-        const QString own = row.leaf ? QStringLiteral("\x01") + itemNumbers[i] : row.text;
+        // Marked apart from category names, which may read the same.
+        const QString own = row.leaf ? QStringLiteral("\x01") + itemNumbers[i]
+            : row.outside            ? QStringLiteral("\x02")
+                                     : row.text;
         keys.push_back(path.empty() ? own : path.back().second + u'\n' + own);
         path.emplace_back(row.level, keys.back());
     }
@@ -38,16 +41,33 @@ void CatalogTree::clear()
 
 int CatalogTree::appendRow(const QString& text, int level)
 {
-    m_rows.push_back({text, level, false, false});
+    m_rows.push_back({text, level, false, false, false});
     m_rowItemNumbers.emplace_back();
     return rowCount() - 1;
 }
 
 int CatalogTree::appendItemRow(const QString& text, int level, const QString& itemNumber)
 {
-    m_rows.push_back({text, level, true, false});
+    m_rows.push_back({text, level, true, false, false});
     m_rowItemNumbers.push_back(itemNumber);
     return rowCount() - 1;
+}
+
+int CatalogTree::appendOutsideRow()
+{
+    m_rows.push_back({outsideRowText, 1, false, false, true});
+    m_rowItemNumbers.emplace_back();
+    return rowCount() - 1;
+}
+
+int CatalogTree::outsideRow() const
+{
+    // Always the last top row, so it is found from the end.
+    for (int i = rowCount() - 1; i > 0; --i) {
+        if (m_rows[std::size_t(i)].outside)
+            return i;
+    }
+    return -1;
 }
 
 void CatalogTree::finishRebuild()
@@ -94,7 +114,7 @@ bool CatalogTree::hasChildren(int index) const
 int CatalogTree::findText(const QString& text, int from) const
 {
     for (int i = qMax(from, 0); i < rowCount(); ++i) {
-        if (m_rows[std::size_t(i)].text == text)
+        if (m_rows[std::size_t(i)].text == text && !m_rows[std::size_t(i)].outside)
             return i;
     }
     return -1;

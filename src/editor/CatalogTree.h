@@ -5,6 +5,8 @@
 #include <vector>
 
 inline const QString homeRowText = QStringLiteral("HOME PAGE");
+// The last top row, which gathers what a deleted category left behind.
+inline const QString outsideRowText = QStringLiteral("NOT IN THE CATALOG");
 
 // One row of the catalogue tree as the commands see it.
 struct TreeRow
@@ -13,6 +15,7 @@ struct TreeRow
     int level = 1; // 1 for the home row
     bool leaf = false; // item rows only
     bool expanded = false;
+    bool outside = false; // the row that gathers the rows out of reach of the home row
 };
 
 // The catalogue tree as an ordered list of rows: the home row, then each category followed by its subtree
@@ -30,6 +33,10 @@ public:
     void clear();
     int appendRow(const QString& text, int level);
     int appendItemRow(const QString& text, int level, const QString& itemNumber);
+    // The outside row at level 1, after every row reached from the home row. The categories whose parent is no
+    // category (or that a ring of parents holds) and the items whose category is no category follow it one level
+    // deeper, each category with its own subtree.
+    int appendOutsideRow();
     void finishRebuild();
 
     int rowCount() const { return int(m_rows.size()); }
@@ -39,9 +46,12 @@ public:
     int level(int index) const { return row(index).level; }
     bool isLeaf(int index) const { return row(index).leaf; }
     bool isHomeRow(int index) const { return text(index) == homeRowText; }
+    // The outside row stands for no category: the commands that act on a category refuse it.
+    bool isOutsideRow(int index) const { return isValidRow(index) && row(index).outside; }
+    int outsideRow() const;
     // The rows directly below hold the row's children when they stand one level deeper or more.
     bool hasChildren(int index) const;
-    // The first row from `from` on whose text equals text exactly, or -1.
+    // The first category or item row from `from` on whose text equals text exactly, or -1.
     int findText(const QString& text, int from = 0) const;
 
     // rowItemNumbers: the item number shown on an item row; empty for other rows and unknown indexes.

@@ -12,6 +12,8 @@
 namespace {
 const QString selectRowMessage = QStringLiteral("You Must Select a Category or Item to Modify!");
 const QString cannotDeleteHomeMessage = QStringLiteral("Cannot delete the Home Page!");
+const QString outsideRowMessage
+    = QStringLiteral("This row only gathers what is not in the catalog: select one of its categories or items!");
 } // namespace
 
 TreeCommands::TreeCommands(SessionContext context, CatalogTree& tree, CategoryEditor& categories, ItemEditor& items)
@@ -65,6 +67,8 @@ int TreeCommands::rowToAddTo(Interaction& ui, const QString& itemRowRefusal)
         ui.info(selectRowMessage);
     else if (m_tree.isLeaf(row))
         ui.info(itemRowRefusal);
+    else if (m_tree.isOutsideRow(row))
+        ui.info(outsideRowMessage);
     else
         return row;
     return -1;
@@ -103,7 +107,7 @@ void TreeCommands::menuEntry(bool onItemRow, const QString& refusal, const std::
     if (!menuEntryAllowed(ui))
         return;
     const int row = m_tree.selectedRow();
-    if (row >= 0 && m_tree.isLeaf(row) == onItemRow)
+    if (row >= 0 && m_tree.isLeaf(row) == onItemRow && !m_tree.isOutsideRow(row))
         act(row);
     else
         ui.info(refusal);
@@ -137,6 +141,8 @@ void TreeCommands::openSelectedRow()
     const int row = m_tree.selectedRow();
     if (row < 0) {
         m_context.ui.info(selectRowMessage);
+    } else if (m_tree.isOutsideRow(row)) {
+        m_context.ui.info(outsideRowMessage);
     } else if (m_tree.isHomeRow(row)) {
         Q_EMIT m_context.events.homePageEditorWanted();
     } else if (m_tree.isLeaf(row)) {
@@ -160,6 +166,8 @@ void TreeCommands::toolbarDelete()
         ui.info(QStringLiteral("You must select an entry to delete!"));
     else if (m_tree.isHomeRow(row))
         ui.info(cannotDeleteHomeMessage);
+    else if (m_tree.isOutsideRow(row))
+        ui.info(outsideRowMessage);
     else if (m_tree.isLeaf(row))
         m_items.deleteItem(row);
     else
@@ -185,6 +193,10 @@ bool TreeCommands::keyPressed(TreeKey key)
     if (row < 0) {
         ui.info(selectRowMessage);
         return false;
+    }
+    if (key != TreeKey::Other && m_tree.isOutsideRow(row)) {
+        ui.info(outsideRowMessage);
+        return true;
     }
     switch (key) {
     case TreeKey::Insert:

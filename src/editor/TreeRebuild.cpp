@@ -37,10 +37,15 @@ public:
 
 private:
     void prepare();
+    // The category at level with everything below it, depth first.
+    void walk(const CategoryRow& top, int level);
     void enter(const CategoryRow& category, int level);
     QList<CategoryRow> subCategoriesOf(const QString& name);
-    void addItems(const QString& category, int parentLevel);
+    void addItems(QSqlQuery& items, const QVariant& category, int parentLevel);
     bool shown(const QSqlQuery& item) const;
+    // Under the outside row: what the walk from the top did not reach.
+    void addOutside(const QList<CategoryRow>& byName);
+    void openOutside();
 
     Database& m_db;
     CatalogTree& m_tree;
@@ -48,6 +53,9 @@ private:
     QString m_imageFolder;
     QSqlQuery m_children;
     QSqlQuery m_items;
+    QSqlQuery m_itemsWithoutCategory;
+    bool m_outsidePhase = false; // the rows now added go below the outside row
+    bool m_outsideOpen = false;
     bool m_testValue = false; // the filter names a field
     bool m_valueColumn = false; // ... and the items query reads it
     QSet<qint64> m_placed;
@@ -65,37 +73,80 @@ private:
 bool TreeBuilder::build()
 {
     m_tree.appendRow(homeRowText, 1);
-    QSqlQuery any = m_db.run(QStringLiteral("SELECT 1 FROM \"Categories\" LIMIT 1"));
-    if (!any.next())
-        return false;
     prepare();
-
-    QList<CategoryRow> tops;
+    QList<CategoryRow> byName;
     QSqlQuery all = m_db.run(QStringLiteral("SELECT rowid, \"category name\", \"parent category\" FROM \"Categories\" "
                                             "ORDER BY \"category name\" COLLATE NOCASE, rowid"));
-    while (all.next()) {
-        if (all.value(2).toString() == topLevelParent)
-            tops.append({all.value(0).toLongLong(), all.value(1).toString(), topLevelParent});
+    while (all.next())
+        byName.append({all.value(0).toLongLong(), all.value(1).toString(), all.value(2).toString()});
+    for (const CategoryRow& top : byName) {
+        if (top.parent == topLevelParent && !m_placed.contains(top.rowid))
+            walk(top, 2);
     }
-    for (const CategoryRow& top : tops) {
-        if (m_placed.contains(top.rowid))
+    if (!byName.isEmpty())
+        m_tree.setExpanded(0, true);
+    addOutside(byName);
+    return !byName.isEmpty();
+}
+
+void TreeBuilder::walk(const CategoryRow& top, int level)
+{
+    enter(top, level);
+    // Depth first without recursion, so that a deep chain of categories cannot exhaust the stack.
+    while (!m_path.empty()) {
+        Frame& frame = m_path.back();
+        if (frame.next < frame.children.size()) {
+            const CategoryRow child = frame.children[frame.next++];
+            if (!m_placed.contains(child.rowid))
+                enter(child, frame.level + 1);
             continue;
-        enter(top, 2);
-        // Depth first without recursion, so that a deep chain of categories cannot exhaust the stack.
-        while (!m_path.empty()) {
-            Frame& frame = m_path.back();
-            if (frame.next < frame.children.size()) {
-                const CategoryRow child = frame.children[frame.next++];
-                if (!m_placed.contains(child.rowid))
-                    enter(child, frame.level + 1);
-                continue;
+        }
+        addItems(m_items, frame.name, frame.level);
+        m_path.pop_back();
+    }
+}
+
+void TreeBuilder::addOutside(const QList<CategoryRow>& byName)
+{
+    m_outsidePhase = true;
+    // First the categories whose parent is no category (the engine's comparison, as the walk's), then whatever a
+    // ring of parents keeps from the top; both in name order.
+    QSet<qint64> parentless;
+    QSqlQuery roots = m_db.run(
+        QStringLiteral("SELECT c.rowid FROM \"Categories\" AS c WHERE NOT EXISTS "
+                       "(SELECT 1 FROM \"Categories\" AS p WHERE p.\"category name\" = c.\"parent category\")"));
+    while (roots.next())
+        parentless.insert(roots.value(0).toLongLong());
+    for (const bool ringsToo : {false, true}) {
+        for (const CategoryRow& c : byName) {
+            if (!m_placed.contains(c.rowid) && (ringsToo || parentless.contains(c.rowid))) {
+                openOutside();
+                walk(c, 2);
             }
-            addItems(frame.name, frame.level);
-            m_path.pop_back();
         }
     }
-    m_tree.setExpanded(0, true);
-    return true;
+    // Then the items whose category is no category, by that category's name.
+    QSqlQuery lost = m_db.run(
+        QStringLiteral("SELECT k FROM (SELECT DISTINCT \"category\" AS k FROM \"Items\") WHERE NOT EXISTS "
+                       "(SELECT 1 FROM \"Categories\" AS c WHERE c.\"category name\" = k) ORDER BY k COLLATE NOCASE"));
+    QVariantList categories;
+    while (lost.next())
+        categories.append(lost.value(0));
+    lost.finish();
+    for (const QVariant& category : categories) {
+        if (category.isNull())
+            addItems(m_itemsWithoutCategory, QVariant(), 1);
+        else
+            addItems(m_items, category, 1);
+    }
+}
+
+void TreeBuilder::openOutside()
+{
+    if (!m_outsidePhase || m_outsideOpen)
+        return;
+    m_outsideOpen = true;
+    m_tree.appendOutsideRow();
 }
 
 void TreeBuilder::prepare()
@@ -115,6 +166,8 @@ void TreeBuilder::prepare()
     }
     m_items = m_db.prepare(
         QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM \"Items\" WHERE \"category\" = ? ORDER BY rowid"));
+    m_itemsWithoutCategory = m_db.prepare(QStringLiteral("SELECT ") + columns
+        + QStringLiteral(" FROM \"Items\" WHERE \"category\" IS NULL ORDER BY rowid"));
 }
 
 void TreeBuilder::enter(const CategoryRow& category, int level)
@@ -140,16 +193,20 @@ QList<CategoryRow> TreeBuilder::subCategoriesOf(const QString& name)
     return children;
 }
 
-void TreeBuilder::addItems(const QString& category, int parentLevel)
+void TreeBuilder::addItems(QSqlQuery& items, const QVariant& category, int parentLevel)
 {
-    m_db.execPrepared(m_items, {category});
-    while (m_items.next()) {
-        if (!shown(m_items))
+    if (category.isNull())
+        m_db.execPrepared(items, {});
+    else
+        m_db.execPrepared(items, {category});
+    while (items.next()) {
+        if (!shown(items))
             continue;
-        const QString number = m_items.value(0).toString();
-        m_tree.appendItemRow(number + QStringLiteral(" - ") + m_items.value(1).toString(), parentLevel + 1, number);
+        openOutside();
+        const QString number = items.value(0).toString();
+        m_tree.appendItemRow(number + QStringLiteral(" - ") + items.value(1).toString(), parentLevel + 1, number);
     }
-    m_items.finish();
+    items.finish();
 }
 
 bool TreeBuilder::shown(const QSqlQuery& item) const

@@ -33,7 +33,8 @@ void TreeSearch::expandAll()
 int TreeSearch::findFrom(int from) const
 {
     for (int row = std::max(from, 0); row < m_tree.rowCount(); ++row) {
-        if (m_tree.text(row).contains(m_text, Qt::CaseInsensitive))
+        // The outside row names no category or item.
+        if (!m_tree.isOutsideRow(row) && m_tree.text(row).contains(m_text, Qt::CaseInsensitive))
             return row;
     }
     return -1;

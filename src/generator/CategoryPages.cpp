@@ -12,7 +12,9 @@ void SiteWriter::writeCategoryPages()
     int done = 0;
     for (; done < all.size() && running(); ++done) {
         const Category& c = all[done];
-        writeCategoryPages(c, m_map.hasSubCategories(c.name));
+        // Out of the tree's reach, out of the site: no page of the site links to it.
+        if (m_map.inTree(c.name))
+            writeCategoryPages(c, m_map.hasSubCategories(c.name));
     }
     flushPages();
     m_ui.progress(done, int(all.size()));

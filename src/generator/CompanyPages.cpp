@@ -65,8 +65,10 @@ void SiteWriter::writeSearchData()
 {
     // Two lines per category for the site's search: a line break stored in a name is written as a blank.
     QByteArray data;
-    for (const CategoryPage& row : m_map.categoryPages())
-        data += onOneLine(row.name).toUtf8() + "\r\n" + row.framePage.toUtf8() + "\r\n";
+    for (const CategoryPage& row : m_map.categoryPages()) {
+        if (m_map.inTree(row.name)) // a category without pages is not offered
+            data += onOneLine(row.name).toUtf8() + "\r\n" + row.framePage.toUtf8() + "\r\n";
+    }
     writePage(QStringLiteral("search.dat"), data);
     flushPages();
 }

@@ -20,16 +20,19 @@ struct ItemKey
 {
     qint64 rowid;
     QString number;
+    QString category;
     QString image;
     int pointer;
 };
 
 QList<ItemKey> readItemKeys(Database& db)
 {
-    QSqlQuery q = db.run(QStringLiteral("SELECT rowid, [item number], [image], [pointer] FROM [Items] ORDER BY rowid"));
+    QSqlQuery q = db.run(
+        QStringLiteral("SELECT rowid, [item number], [category], [image], [pointer] FROM [Items] ORDER BY rowid"));
     QList<ItemKey> keys;
     while (q.next())
-        keys.append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toInt()});
+        keys.append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+            q.value(4).toInt()});
     throwIfReadFailed(q);
     return keys;
 }
@@ -49,10 +52,14 @@ void PageMap::buildItemPages(AppState& state, bool includeItemsWithoutImages)
     m_itemRows.clear();
     const bool everyItem = includeItemsWithoutImages;
     const QString imageDir = state.paths.localImagePath;
+    QList<QPair<QString, QString>> namesAndParents;
+    for (const Category& c : readCategories(*state.catalogDb))
+        namesAndParents.append({c.name, c.parent});
+    const QSet<QString> inTree = categoriesInTree(namesAndParents);
     QList<PointerUpdate> updates;
     for (const ItemKey& item : readItemKeys(*state.catalogDb)) {
         int pointer = 0;
-        if (everyItem || imageReadable(imageDir + item.image)) {
+        if (inTree.contains(engineFold(item.category)) && (everyItem || imageReadable(imageDir + item.image))) {
             pointer = itemPageCount();
             const bool first = !m_itemRows.contains(item.number);
             m_itemPages.append({item.number, numbered("item", pointer)});
@@ -93,12 +100,20 @@ void PageMap::indexCategories()
 {
     m_categoryRows.clear();
     m_parents.clear();
+    QList<QPair<QString, QString>> namesAndParents;
     for (int i = 0; i < categoryCount(); ++i) {
         const CategoryPage& row = m_categoryPages[i];
         if (!m_categoryRows.contains(row.name))
             m_categoryRows.insert(row.name, i);
         m_parents.insert(row.parent);
+        namesAndParents.append({row.name, row.parent});
     }
+    m_inTree = categoriesInTree(namesAndParents);
+}
+
+bool PageMap::inTree(const QString& name) const
+{
+    return m_inTree.contains(engineFold(name));
 }
 
 void PageMap::resolveBodyPages()

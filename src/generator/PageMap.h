@@ -36,8 +36,8 @@ public:
     int itemPageCount() const { return int(m_itemPages.size()); }
 
     // One item page per eligible `items` row in stored order; every row's `pointer` is set to its page number,
-    // or 0 without a page. Without includeItemsWithoutImages an item is eligible only when its picture can be
-    // opened below the local image path of the "Paths" page.
+    // or 0 without a page. An item is eligible when its category is in the tree and, without
+    // includeItemsWithoutImages, its picture can be opened below the local image path of the "Paths" page.
     void buildItemPages(AppState& state, bool includeItemsWithoutImages);
     // One row per `categories` row in stored order, `pointer` set to the row number, body pages resolved.
     void buildCategoryPages(AppState& state);
@@ -52,6 +52,8 @@ public:
     // The row of the first category of that exact name, or -1.
     int categoryRow(const QString& name) const { return m_categoryRows.value(name, -1); }
     bool hasSubCategories(const QString& name) const { return m_parents.contains(name); }
+    // Whether the catalogue tree shows the category (categoriesInTree): the run writes no pages for the others.
+    bool inTree(const QString& name) const;
     // True when itemPages row `pointer` holds itemNumber: the test for "this item has a page".
     bool itemHasPage(int pointer, const QString& itemNumber) const;
 
@@ -64,4 +66,5 @@ private:
     QHash<QString, int> m_categoryRows;
     QHash<QString, int> m_itemRows;
     QSet<QString> m_parents; // every `parent` value
+    QSet<QString> m_inTree; // engineFold keys
 };

@@ -3,6 +3,7 @@
 #include "store/Database.h"
 #include "store/Tables.h"
 
+#include <QHash>
 #include <QSqlError>
 
 namespace {
@@ -108,4 +109,27 @@ QString engineFold(const QString& text)
             c = QChar(c.unicode() + (u'a' - u'A'));
     }
     return folded;
+}
+
+QSet<QString> categoriesInTree(const QList<QPair<QString, QString>>& namesAndParents)
+{
+    static const QString topLevel = QStringLiteral("NONE");
+    QHash<QString, QStringList> children; // folded parent name -> folded names
+    QStringList pending;
+    for (const auto& [name, parent] : namesAndParents) {
+        if (parent == topLevel)
+            pending.append(engineFold(name));
+        else
+            children[engineFold(parent)].append(engineFold(name));
+    }
+    // Each name is entered once, so a ring of parents ends.
+    QSet<QString> shown;
+    while (!pending.isEmpty()) {
+        const QString folded = pending.takeLast();
+        if (shown.contains(folded))
+            continue;
+        shown.insert(folded);
+        pending.append(children.value(folded));
+    }
+    return shown;
 }

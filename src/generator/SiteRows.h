@@ -3,6 +3,8 @@
 #include "store/CatalogRows.h"
 
 #include <QList>
+#include <QPair>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -48,3 +50,8 @@ bool writePointers(Database& catalogDb, const QString& table, const QList<Pointe
 
 // SQLite compares text without regard to ASCII letter case; this is the key such a comparison uses.
 QString engineFold(const QString& text);
+
+// The categories the catalogue tree shows, as engineFold keys of their names: those whose parent is exactly "NONE"
+// and, below them, those whose parent names a shown one as the engine compares. What lies outside (below a deleted
+// category, or in a ring of parents) is gathered apart by the tree and gets no pages.
+QSet<QString> categoriesInTree(const QList<QPair<QString, QString>>& namesAndParents);

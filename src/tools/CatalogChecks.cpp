@@ -9,8 +9,6 @@
 
 namespace {
 
-const QString topLevelParent = QStringLiteral("NONE");
-
 SiteProblem categoryProblem(SiteProblemKind kind, const QString& name, const QString& detail)
 {
     SiteProblem p;
@@ -45,28 +43,16 @@ QList<SiteProblem> catalogProblems(const CatalogSnapshot& catalog, const QString
     QHash<QString, QList<int>> children; // folded parent name -> category rows
     QHash<QString, int> itemCount; // folded category name -> items
     QHash<QString, int> byName; // folded name -> first row
+    QList<QPair<QString, QString>> namesAndParents;
     for (int i = 0; i < categories.size(); ++i) {
         children[engineFold(categories[i].parent)].append(i);
         byName.insert(engineFold(categories[i].name), i);
+        namesAndParents.append({categories[i].name, categories[i].parent});
     }
     for (const CheckedItem& item : catalog.items)
         ++itemCount[engineFold(item.category)];
-
-    // The tree's walk; a category is entered once, so a cycle of parents ends.
-    QSet<QString> shown; // folded names of the categories the tree shows
-    QList<int> pending;
-    for (int i = 0; i < categories.size(); ++i) {
-        if (categories[i].parent == topLevelParent)
-            pending.append(i);
-    }
-    while (!pending.isEmpty()) {
-        const int i = pending.takeLast();
-        const QString folded = engineFold(categories[i].name);
-        if (shown.contains(folded))
-            continue;
-        shown.insert(folded);
-        pending.append(children.value(folded));
-    }
+    // The tree's own reach: what lies outside it has no pages.
+    const QSet<QString> shown = categoriesInTree(namesAndParents);
 
     for (const CheckedCategory& c : categories) {
         const QString folded = engineFold(c.name);

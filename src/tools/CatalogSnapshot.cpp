@@ -1,5 +1,6 @@
 #include "tools/CatalogSnapshot.h"
 
+#include "generator/SiteRows.h"
 #include "store/Database.h"
 
 #include <QFileInfo>
@@ -48,12 +49,17 @@ CatalogSnapshot CatalogSnapshot::read(Database& db, const QString& imageDir)
     }
     throwIfReadFailed(q);
 
-    // Page 0: the candidates are the items holding 0 before the first one holding 1.
+    // Page 0: the candidates are the items holding 0 before the first one holding 1, leaving out the items outside
+    // the tree, which the run gives no page.
+    QList<QPair<QString, QString>> namesAndParents;
+    for (const CheckedCategory& c : s.categories)
+        namesAndParents.append({c.name, c.parent});
+    const QSet<QString> inTree = categoriesInTree(namesAndParents);
     QList<int> zeros;
     for (int i = 0; i < s.items.size(); ++i) {
         if (s.items[i].pointer == 1)
             break;
-        if (s.items[i].pointer == 0)
+        if (s.items[i].pointer == 0 && inTree.contains(engineFold(s.items[i].category)))
             zeros.append(i);
     }
     int first = -1;

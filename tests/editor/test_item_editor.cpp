@@ -298,15 +298,21 @@ TEST_F(ItemEditorTest, OpeningLoadsTheRecordAndANewItemStartsEmpty)
     EXPECT_EQ(items().mode(), EditorMode::New);
 }
 
-TEST_F(ItemEditorTest, AnItemSavedUnderNoneIsShownNowhere)
+TEST_F(ItemEditorTest, AnItemSavedUnderNoneIsShownOutsideTheCatalogue)
 {
     openNew(QStringLiteral("HOME PAGE"));
     fillRequired();
     items().update();
     EXPECT_EQ(stored(QStringLiteral("V-1")).text(QStringLiteral("category")), QStringLiteral("NONE"));
     refresh();
-    for (int i = 0; i < tree().rowCount(); ++i)
-        EXPECT_FALSE(tree().isLeaf(i));
+    const int outside = tree().outsideRow();
+    ASSERT_GT(outside, 0);
+    QList<int> rows;
+    for (int i = 0; i < tree().rowCount(); ++i) {
+        if (tree().isLeaf(i) && tree().rowItemNumber(i) == QStringLiteral("V-1"))
+            rows << i;
+    }
+    EXPECT_EQ(rows, QList<int> {outside + 1});
 }
 
 TEST_F(ItemEditorTest, ThePictureFollowsThePreviewRule)

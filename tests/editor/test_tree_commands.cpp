@@ -1,5 +1,6 @@
 #include "EditorFixture.h"
 #include "session/SettingsPage.h"
+#include "store/CatalogSnapshots.h"
 
 namespace {
 
@@ -293,13 +294,44 @@ TEST_F(TreeCommandsTest, DeletesRebuildTheTreeOnlyWithAutoRefresh)
     EXPECT_TRUE(state.treeChanged);
     EXPECT_TRUE(itemsNumbered(QStringLiteral("b1")).isEmpty());
 
-    // A category's items stay in the catalogue, out of the tree's reach.
+    // A category's items stay in the catalogue, out of the tree's reach: below the outside row.
     ui.log.clear();
     tree().selectRow(tree().findText(QStringLiteral("A1")));
     commands().deleteCategory();
     EXPECT_EQ(ui.log, (QStringList {"ask: Are You Sure ?", "info: Category Deleted!", "page: 0"}));
     EXPECT_EQ(itemsNumbered(QStringLiteral("a1")).size(), 1);
-    EXPECT_EQ(treeRows(), (QStringList {"1 HOME PAGE", "2 A", "3 A2", "2 B"}));
+    EXPECT_EQ(treeRows(), (QStringList {"1 HOME PAGE", "2 A", "3 A2", "2 B", "1 NOT IN THE CATALOG", "2 a1 - Thing*"}));
+}
+
+// A snapshot of the catalogue comes before each delete and before the first save of the day, not before later
+// saves nor before a delete that is cancelled or finds nothing.
+TEST_F(TreeCommandsTest, SnapshotsComeBeforeDeletesAndTheDaysFirstSave)
+{
+    const QString catalog = db().path();
+    const auto reasons = [&] {
+        QStringList oldestFirst;
+        for (const Snapshot& s : listSnapshots(catalog))
+            oldestFirst.prepend(s.reason);
+        return oldestFirst;
+    };
+    ASSERT_EQ(reasons(), QStringList());
+    select(QStringLiteral("A2"));
+    commands().openSelectedRow();
+    categories().setText(CategoryField::Description, QStringLiteral("first"));
+    categories().save();
+    categories().setText(CategoryField::Description, QStringLiteral("second"));
+    categories().save();
+    EXPECT_EQ(reasons(), QStringList {QStringLiteral("daily")});
+
+    setAnswers(ui.answers, {false, true, true});
+    select(QStringLiteral("b1 - Thing"));
+    commands().deleteItem();
+    EXPECT_EQ(reasons(), QStringList {QStringLiteral("daily")});
+    commands().deleteItem();
+    select(QStringLiteral("A2"));
+    commands().deleteCategory();
+    EXPECT_EQ(reasons(), (QStringList {"daily", "delete-item", "delete-category"}));
+    EXPECT_EQ(listSnapshots(catalog).last().items, 2) << "the oldest holds the catalogue before any change";
 }
 
 TEST_F(TreeCommandsTest, ACancelledDeleteChangesNothing)

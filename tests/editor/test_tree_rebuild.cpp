@@ -46,9 +46,11 @@ TEST_F(DemoTree, RowItemNumbersFollowEveryRebuild)
 
 TEST_F(TreeRebuild, ACatalogueWithoutCategoriesShowsTheHomeRowAndStaysOnItsPage)
 {
-    addItem(QStringLiteral("1"), QStringLiteral("NONE"));
     refresh();
     EXPECT_EQ(treeRows(), QStringList {QStringLiteral("1 HOME PAGE")});
+    addItem(QStringLiteral("1"), QStringLiteral("NONE")); // out of reach: below the outside row
+    refresh();
+    EXPECT_EQ(treeRows(), (QStringList {"1 HOME PAGE", "1 NOT IN THE CATALOG", "2 1 - Thing*"}));
     EXPECT_FALSE(ui.log.contains(QStringLiteral("page: 0")));
     EXPECT_EQ(ui.busyDepth, 0);
 }
@@ -63,7 +65,7 @@ TEST_F(TreeRebuild, ThreeLevelsAndTheItemRowText)
     EXPECT_EQ(treeRows(), (QStringList {"1 HOME PAGE", "2 A", "3 B", "4 12345 - Blue vase*", "4 7 7 - Two  blanks*"}));
 }
 
-TEST_F(TreeRebuild, SubCategoriesComeBeforeItemsAndUnreachableRowsAreLeftOut)
+TEST_F(TreeRebuild, SubCategoriesComeBeforeItemsAndUnreachableRowsGoBelowTheOutsideRow)
 {
     addCategory(QStringLiteral("Zed"), QStringLiteral("NONE"));
     addItem(QStringLiteral("z1"), QStringLiteral("Zed"));
@@ -74,7 +76,9 @@ TEST_F(TreeRebuild, SubCategoriesComeBeforeItemsAndUnreachableRowsAreLeftOut)
     addCategory(QStringLiteral("Lower"), QStringLiteral("none")); // top level only when exactly "NONE"
     addItem(QStringLiteral("n1"), QStringLiteral("NONE"));
     refresh();
-    EXPECT_EQ(treeRows(), (QStringList {"1 HOME PAGE", "2 Zed", "3 Sub", "3 z1 - Thing*"}));
+    EXPECT_EQ(treeRows(),
+        (QStringList {"1 HOME PAGE", "2 Zed", "3 Sub", "3 z1 - Thing*", "1 NOT IN THE CATALOG", "2 Lower", "2 Orphan",
+            "3 o1 - Thing*", "2 Self", "2 n1 - Thing*"}));
 }
 
 TEST_F(TreeRebuild, ACategoryNamedNoneDoesNotWalkIntoTheTopLevelAgain)

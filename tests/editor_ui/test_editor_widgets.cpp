@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFocusEvent>
+#include <QFont>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -114,6 +115,61 @@ TEST_F(EditorWidgets, KeysAndTheDoubleClickGoToTheTreeCommands)
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     EXPECT_EQ(shownNumber, QStringLiteral("JL-G801"));
     EXPECT_EQ(tree().rowItemNumber(tree().selectedRow()), QStringLiteral("JL-G801"));
+}
+
+// What a deleted category leaves behind hangs below the last top row; its rows open by a double-click as any other,
+// and a category given a parent again is back in the tree once EXIT rebuilds it.
+TEST_F(EditorWidgets, RowsOutsideTheCatalogueHangBelowTheLastRowAndOpenThere)
+{
+    auto* view = qobject_cast<CatalogTreeView*>(window->catalogTree());
+    CatalogTreeModel* model = view->treeModel();
+    window->show();
+    state.autoRefresh = 1;
+    db().run(QStringLiteral("DELETE FROM \"Categories\" WHERE \"category name\" = 'Gifts'"));
+    editor->refreshTree(false);
+
+    ASSERT_EQ(model->rowCount(), 2);
+    const QModelIndex outside = model->index(1, 0);
+    EXPECT_EQ(model->data(outside).toString(), QStringLiteral("NOT IN THE CATALOG"));
+    EXPECT_TRUE(model->data(outside, Qt::FontRole).value<QFont>().italic());
+    EXPECT_EQ(model->rowOf(outside), tree().outsideRow());
+    view->expand(outside);
+    const auto doubleClick = [&](const QString& text) {
+        const QModelIndex index = model->indexOfRow(tree().findText(text));
+        view->expand(index.parent());
+        view->scrollTo(index);
+        view->doItemsLayout();
+        const QPoint at = view->visualRect(index).center();
+        ASSERT_TRUE(view->viewport()->rect().contains(at)) << text.toStdString();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    };
+
+    QString shownNumber;
+    answerNextModal([&](QWidget* dialog) {
+        shownNumber = dialog->findChild<QLineEdit*>(QStringLiteral("Item Number"))->text();
+        buttonIn(dialog, QStringLiteral("EXIT"))->click();
+    });
+    doubleClick(QStringLiteral("JL-G801 - Cosy Evening Gift Box"));
+    EXPECT_EQ(shownNumber, QStringLiteral("JL-G801"));
+
+    answerNextModal([&](QWidget* dialog) {
+        auto* parent = dialog->findChild<QComboBox*>(QStringLiteral("Category Parent Category"));
+        EXPECT_EQ(parent->currentText(), QStringLiteral("Gifts"));
+        const int textiles = parent->findText(QStringLiteral("Cosy Textiles"));
+        ASSERT_GE(textiles, 0);
+        parent->setCurrentIndex(textiles);
+        Q_EMIT parent->activated(textiles);
+        buttonIn(dialog, QStringLiteral("SAVE CATEGORY"))->click();
+        buttonIn(dialog, QStringLiteral("EXIT"))->click();
+    });
+    doubleClick(QStringLiteral("Gift Boxes"));
+    EXPECT_TRUE(ui.messages().contains(QStringLiteral("info: Category Saved!")))
+        << ui.messages().join(u'\n').toStdString();
+    const int boxes = tree().findText(QStringLiteral("Gift Boxes"));
+    ASSERT_GT(boxes, 0);
+    EXPECT_TRUE(tree().outsideRow() < 0 || boxes < tree().outsideRow());
+    EXPECT_EQ(tree().text(model->rowOf(model->indexOfRow(boxes).parent())), QStringLiteral("Cosy Textiles"));
 }
 
 TEST_F(EditorWidgets, AddingACategoryThroughTheToolbarAndTheDialog)

@@ -1,4 +1,5 @@
 #include "GeneratorFixture.h"
+#include "generator/SiteRows.h"
 
 namespace {
 
@@ -105,7 +106,15 @@ TEST_F(CategoryPagesTest, ParentThatNamesNoCategoryHasAnEmptyPreviousLink)
 {
     addCategory(QStringLiteral("Orphan"), QStringLiteral("Gone"));
     loadAndMap();
-    SiteWriter(state, ui, run).writeCategoryPages();
+    SiteWriter writer(state, ui, run);
+    writer.writeCategoryPages();
+    // Outside the tree, outside the site.
+    EXPECT_FALSE(exists(QStringLiteral("sub3.htm")));
+    EXPECT_FALSE(exists(QStringLiteral("subi3.htm")));
+    // Its pages written on their own, as a preview writes them.
+    const Category orphan = readCategories(*state.catalogDb).at(3);
+    ASSERT_EQ(orphan.name, QStringLiteral("Orphan"));
+    writer.writeLeafCategoryPages(orphan);
     EXPECT_TRUE(page(QStringLiteral("subi3.htm")).contains("<H6><A HREF=/shop/ target=catsbody>PREVIOUS CATEGORY"));
     EXPECT_EQ(page(QStringLiteral("sub3.htm")), "/shop/;/shop/subi3.htm;/shop/homebody.htm");
 }

@@ -247,7 +247,11 @@ TEST_F(GenerationRunTest, NoCategoriesEndsSilentlyAfterTheItemMap)
     EXPECT_EQ(run(), GenerationOutcome::Refused);
     EXPECT_TRUE(written(localDir).isEmpty());
     EXPECT_TRUE(ui.log.filter(QStringLiteral("status: ")).isEmpty());
-    EXPECT_GT(last().pageMap.itemPageCount(), 0);
+    // The item map was built, and without categories every item is outside the tree: none has a page.
+    QSqlQuery q = state.catalogDb->run(QStringLiteral("SELECT count(*) FROM Items WHERE pointer <> 0"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0);
+    EXPECT_EQ(last().pageMap.itemPageCount(), 0);
 }
 
 TEST_F(GenerationRunTest, ClearedCheckBoxesLeaveTheirPagesOut)
@@ -283,6 +287,42 @@ TEST_F(GenerationRunTest, StopDuringTheCategoryPagesAborts)
     for (const char* name : {"index.htm", "home.htm", "toolbar.htm", "coinfo.htm", "shipping.dat", "search.htm"})
         EXPECT_FALSE(files.contains(QLatin1String(name))) << name;
     EXPECT_TRUE(files.filter(QStringLiteral(".tmp")).isEmpty());
+}
+
+// Rows the catalogue tree shows outside (what a deleted category left) are not written to the site: no page, no
+// line of search.dat, no link, while the rest of the site is written as before.
+TEST_F(GenerationRunTest, RowsOutsideTheTreeAreNotWrittenToTheSite)
+{
+    ASSERT_EQ(run(), GenerationOutcome::Created);
+    const QStringList before = written(localDir);
+    Database& db = *state.catalogDb;
+    const auto category = [&](const QString& name, const QString& parent) {
+        addRow(db, QStringLiteral("Categories"),
+            {{QStringLiteral("category name"), name}, {QStringLiteral("parent category"), parent},
+                {QStringLiteral("category description"), QStringLiteral("Lostdesc")}});
+    };
+    const auto item = [&](const QString& number, const QString& category) {
+        addRow(db, QStringLiteral("Items"),
+            {{QStringLiteral("item number"), number}, {QStringLiteral("category"), category},
+                {QStringLiteral("item name"), QStringLiteral("Lostname")}});
+    };
+    category(QStringLiteral("Lostcat Vases"), QStringLiteral("Deleted parent"));
+    category(QStringLiteral("Lostcat Tall"), QStringLiteral("Lostcat Vases"));
+    category(QStringLiteral("Lostcat Ring"), QStringLiteral("Lostcat Ring"));
+    item(QStringLiteral("LOST-1"), QStringLiteral("Lostcat Tall"));
+    item(QStringLiteral("LOST-2"), QStringLiteral("Deleted category"));
+    item(QStringLiteral("LOST-3"), QStringLiteral("Lostcat Ring"));
+    emptyFolder(localDir);
+
+    ASSERT_EQ(run(GenerationChoices {GenerationTarget::Local, true, true, false}), GenerationOutcome::Created);
+    EXPECT_EQ(written(localDir), before);
+    const QHash<QString, QByteArray> site = contents(localDir);
+    for (auto file = site.cbegin(); file != site.cend(); ++file) {
+        for (const char* lost : {"Lostcat", "Lostdesc", "Lostname", "LOST-"})
+            EXPECT_FALSE(file.value().contains(lost)) << file.key().toStdString() << " mentions " << lost;
+    }
+    for (const QString& number : {QStringLiteral("LOST-1"), QStringLiteral("LOST-2"), QStringLiteral("LOST-3")})
+        EXPECT_EQ(last().pageMap.itemPageFor(number), PageMap::notFound);
 }
 
 TEST_F(GenerationRunTest, HostileCataloguesFinish)
@@ -477,7 +517,12 @@ TEST_F(GenerationRunTest, ALineBreakInACategoryNameKeepsSearchDataInPairs)
     EXPECT_EQ(run(), GenerationOutcome::Created);
     const QByteArray data = readBytes(localDir + QStringLiteral("search.dat"));
     EXPECT_TRUE(data.startsWith("Two  Lines \r\nsub0.htm\r\n")) << data.left(40).toStdString();
-    EXPECT_EQ(data.count("\r\n"), 2 * last().pageMap.categoryCount());
+    // The renamed category's sub-categories now name a parent that is gone: outside the tree, not in search.dat.
+    int inTree = 0;
+    for (const CategoryPage& row : last().pageMap.categoryPages())
+        inTree += last().pageMap.inTree(row.name) ? 1 : 0;
+    EXPECT_LT(inTree, last().pageMap.categoryCount());
+    EXPECT_EQ(data.count("\r\n"), 2 * inTree);
     EXPECT_EQ(data.count('\n'), data.count("\r\n"));
 }
 

@@ -72,8 +72,10 @@ TEST_F(ItemPagesTest, WritesEveryItemTokenByteForByte)
         "75x100\n"
         ";B;B;Bolt;Bolt;3\n"
         ",,,,;;bgcolor=#AA0000");
-    EXPECT_EQ(page(QStringLiteral("item2.htm")), "SCHEME Cbgcolor=#010000");
-    EXPECT_EQ(page(QStringLiteral("item3.htm")), "OWN D");
+    // An item whose category is no category is outside the tree: it gets no page.
+    EXPECT_EQ(map.itemPageFor(QStringLiteral("C")), PageMap::notFound);
+    EXPECT_EQ(page(QStringLiteral("item2.htm")), "OWN D");
+    EXPECT_FALSE(exists(QStringLiteral("item3.htm")));
 }
 
 // An order field whose name holds a blank posts under its whole name.
@@ -90,7 +92,7 @@ TEST_F(ItemPagesTest, AnOrderFieldNameWithABlankIsQuoted)
     addItem(QStringLiteral("P"), QStringLiteral("Pots"));
     loadAndMap();
     SiteWriter(state, ui, run).writeItemPages();
-    EXPECT_EQ(page(QStringLiteral("item4.htm")),
+    EXPECT_EQ(page(QStringLiteral("item3.htm")),
         "<form>GLAZE COLOUR: <select name=\"GLAZE COLOUR\"><option>Celadon<option>Tenmoku</select>"
         "Size      : <select name=Size><option>S<option>M</select></form>");
 }

@@ -112,6 +112,7 @@ TEST_F(PageMapTest, ItemsWithoutPicturesAreLeftOutAndTheRestNumberedWithoutGaps)
     }
     state.paths.localImagePath = images;
     run.context().includeItemsWithoutImages = false;
+    addCategory(QStringLiteral("X"), QStringLiteral("NONE"));
     addItem(QStringLiteral("A"), QStringLiteral("X"), {{QStringLiteral("image"), QStringLiteral("a.jpg")}});
     addItem(QStringLiteral("B"), QStringLiteral("X"), {{QStringLiteral("image"), QStringLiteral("b.jpg")}});
     addItem(QStringLiteral("C"), QStringLiteral("X"), {{QStringLiteral("image"), QStringLiteral("c.jpg")}});
@@ -146,6 +147,40 @@ TEST_F(PageMapTest, ItemsWithoutPicturesAreLeftOutAndTheRestNumberedWithoutGaps)
     EXPECT_EQ(map.itemPageCount(), 0);
 }
 
+// What the catalogue tree shows outside (below a deleted category, in a ring of parents) gets no pages: its items
+// none in the map, its categories none from the writers. Names compare as the engine does, as in the tree.
+TEST_F(PageMapTest, RowsOutsideTheTreeGetNoPages)
+{
+    addCategory(QStringLiteral("Tools"), QStringLiteral("NONE"));
+    addCategory(QStringLiteral("Saws"), QStringLiteral("tools"));
+    addCategory(QStringLiteral("Vases"), QStringLiteral("Pottery"));
+    addCategory(QStringLiteral("Tall"), QStringLiteral("Vases"));
+    addCategory(QStringLiteral("Loop"), QStringLiteral("Loop"));
+    addCategory(QStringLiteral("Lower"), QStringLiteral("none"));
+    int n = 0;
+    for (const char* category : {"Saws", "Vases", "Gone", "Tall", "SAWS", "Loop", "NONE"})
+        addItem(QStringLiteral("I%1").arg(++n), QLatin1String(category));
+    run.context().includeItemsWithoutImages = true;
+    map.buildItemPages(state, run.context().includeItemsWithoutImages);
+    map.buildCategoryPages(state);
+
+    QStringList withPages;
+    for (const ItemPage& page : map.itemPages())
+        withPages << page.itemNumber;
+    EXPECT_EQ(withPages, (QStringList {"I1", "I5"}));
+    QList<int> pointers;
+    for (const Record& r : rowsInStoredOrder(*state.catalogDb, QStringLiteral("Items")))
+        pointers << r.integer(QStringLiteral("pointer"));
+    EXPECT_EQ(pointers, QList<int>({0, 0, 0, 0, 1, 0, 0}));
+    QStringList inTree;
+    for (const CategoryPage& row : map.categoryPages()) {
+        if (map.inTree(row.name))
+            inTree << row.name;
+    }
+    EXPECT_EQ(inTree, (QStringList {"Tools", "Saws"}));
+    EXPECT_EQ(map.categoryCount(), 6) << "the map keeps every row, so page numbers do not move";
+}
+
 // Whether an item's picture is there is found without opening it: a pipe named as a picture must not hold the run.
 TEST_F(PageMapTest, APictureThatIsAPipeGivesNoPageAndIsNotOpened)
 {
@@ -155,6 +190,7 @@ TEST_F(PageMapTest, APictureThatIsAPipeGivesNoPageAndIsNotOpened)
     ASSERT_TRUE(feeder.made());
     state.paths.localImagePath = images;
     run.context().includeItemsWithoutImages = false;
+    addCategory(QStringLiteral("X"), QStringLiteral("NONE"));
     addItem(QStringLiteral("P"), QStringLiteral("X"), {{QStringLiteral("image"), QStringLiteral("pipe.jpg")}});
     map.buildItemPages(state, run.context().includeItemsWithoutImages);
     EXPECT_EQ(map.itemPageCount(), 0);
@@ -165,7 +201,7 @@ TEST_F(PageMapTest, TablesGrowPastTheirOldLimits)
 {
     state.catalogDb->transaction([&] {
         for (int i = 0; i < 2100; ++i)
-            addItem(QStringLiteral("N%1").arg(i), QStringLiteral("X"));
+            addItem(QStringLiteral("N%1").arg(i), QStringLiteral("C0"));
         for (int i = 0; i < 520; ++i)
             addCategory(QStringLiteral("C%1").arg(i), QStringLiteral("NONE"));
     });

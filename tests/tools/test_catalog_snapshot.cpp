@@ -34,6 +34,9 @@ TEST_P(PageOwners, FollowTheRunsNumbering)
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
     auto db = Database::open(file);
     const QString images = home.file(QStringLiteral("img/"));
+    addRow(*db, QStringLiteral("Categories"),
+        {{QStringLiteral("category name"), QStringLiteral("C")},
+            {QStringLiteral("parent category"), QStringLiteral("NONE")}});
     for (std::size_t i = 0; i < c.pointers.size(); ++i) {
         const QString picture = QStringLiteral("p%1.jpg").arg(i);
         if (c.pictures[i]) {
@@ -41,7 +44,11 @@ TEST_P(PageOwners, FollowTheRunsNumbering)
         }
         addRow(*db, QStringLiteral("Items"),
             {{QStringLiteral("item number"), QStringLiteral("N%1").arg(i)}, {QStringLiteral("image"), picture},
-                {QStringLiteral("pointer"), c.pointers[i]}});
+                {QStringLiteral("pointer"), c.pointers[i]},
+                // The first item of "outside first" lost its category: the run gives it no page.
+                {QStringLiteral("category"),
+                    i == 0 && QLatin1String(c.name) == QLatin1String("outside first") ? QStringLiteral("Gone")
+                                                                                      : QStringLiteral("C")}});
     }
     const CatalogSnapshot s = CatalogSnapshot::read(*db, images);
     std::vector<int> pages;
@@ -58,6 +65,7 @@ TEST_P(PageOwners, FollowTheRunsNumbering)
 
 INSTANTIATE_TEST_SUITE_P(Tools, PageOwners,
     ::testing::Values(OwnerCase {"every item", {0, 1, 2}, {true, false, true}, {0, 1, 2}},
+        OwnerCase {"outside first", {0, 0, 1}, {true, true, true}, {-1, 0, 1}},
         OwnerCase {"the first left out", {0, 0, 1}, {false, true, true}, {-1, 0, 1}},
         OwnerCase {"none left out, none with a picture", {0, 1}, {false, false}, {0, 1}},
         OwnerCase {"one deleted since", {0, 1, 3}, {true, true, true}, {0, 1, 3}},

@@ -150,22 +150,15 @@ TEST_F(DemoSiteCheck, AnOrphanedCategoryAndItsItems)
         {{QStringLiteral("parent category"), QStringLiteral("Old Shelf")}});
     generate(SiteTarget::Local);
 
-    const Record c = category(orphan);
-    const int n = c.integer(QStringLiteral("pointer"));
-    QSet<QString> expected = {QStringLiteral("category-outside-tree|||category ") + orphan,
-        QStringLiteral("unreachable-page|sub%1.htm||category %2").arg(n).arg(orphan),
-        QStringLiteral("unreachable-page|subi%1.htm||category %2").arg(n).arg(orphan)};
-    if (!c.text(QStringLiteral("category description")).isEmpty())
-        expected << QStringLiteral("unreachable-page|subp%1.htm||category %2").arg(n).arg(orphan);
+    // Outside the tree, outside the site: the rows are reported, but no page of theirs is written.
+    QSet<QString> expected = {QStringLiteral("category-outside-tree|||category ") + orphan};
     if (rowsWithKey(*state.catalogDb, QStringLiteral("Categories"), QStringLiteral("parent category"), oldParent)
             .isEmpty())
         expected << QStringLiteral("empty-category|||category ") + oldParent;
     for (const DemoItem& i : items()) {
         if (i.category != orphan)
             continue;
-        const QString page = QStringLiteral("item%1.htm").arg(i.pointer);
-        expected << QStringLiteral("item-outside-tree|%1||item %2").arg(page, i.number)
-                 << QStringLiteral("unreachable-page|%1||item %2").arg(page, i.number);
+        expected << QStringLiteral("item-outside-tree|||item %1").arg(i.number);
     }
     const QStringList found = problemLines(check(SiteTarget::Local));
     EXPECT_EQ(QSet<QString>(found.cbegin(), found.cend()), expected) << found.join(u'\n').toStdString();

@@ -3,6 +3,7 @@
 #include "editor/CatalogTree.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QStyle>
 
 CatalogTreeModel::CatalogTreeModel(CatalogTree& tree, QObject* parent)
@@ -10,6 +11,7 @@ CatalogTreeModel::CatalogTreeModel(CatalogTree& tree, QObject* parent)
     , m_tree(tree)
     , m_leafIcon(QApplication::style()->standardIcon(QStyle::SP_FileIcon))
     , m_defaultIcon(QApplication::style()->standardIcon(QStyle::SP_DirIcon))
+    , m_outsideIcon(QApplication::style()->standardIcon(QStyle::SP_TrashIcon))
 {
     connect(&m_tree, &CatalogTree::aboutToRebuild, this, [this] { beginResetModel(); });
     connect(&m_tree, &CatalogTree::rebuilt, this, [this] {
@@ -103,7 +105,16 @@ QVariant CatalogTreeModel::data(const QModelIndex& index, int role) const
     case Qt::ToolTipRole:
         return m_tree.text(row);
     case Qt::DecorationRole:
+        if (m_tree.isOutsideRow(row))
+            return m_outsideIcon;
         return m_tree.isLeaf(row) ? m_leafIcon : m_defaultIcon;
+    case Qt::FontRole:
+        if (m_tree.isOutsideRow(row)) {
+            QFont font;
+            font.setItalic(true);
+            return font;
+        }
+        return {};
     default:
         return {};
     }

@@ -38,4 +38,5 @@ private:
     std::vector<int> m_top;
     QIcon m_leafIcon;
     QIcon m_defaultIcon;
+    QIcon m_outsideIcon;
 };
