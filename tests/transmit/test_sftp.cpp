@@ -180,6 +180,26 @@ TEST_F(SftpTest, SendsEveryGroupIntoAFolderItCreates)
     EXPECT_EQ(transmission->replyLog().text(), replies.join(u'\n') + u'\n');
 }
 
+TEST_F(SftpTest, SendsOverSeveralConnectionsAtOnce)
+{
+    trustHost();
+    state.paths.connections = QStringLiteral("4");
+    QStringList pages;
+    for (int i = 0; i < 20; ++i) {
+        pages << QStringLiteral("item%1.htm").arg(i);
+        page(pages.last(), pages.last().toUtf8());
+    }
+    writeBytes(state.paths.localImagePath + QStringLiteral("thumbs/t.jpg"), "thumb");
+    transmission->choices.sendItems = transmission->choices.sendThumbs = true;
+    EXPECT_EQ(sftpLogon(), TransmissionOutcome::Completed) << ui.log.join(u'\n').toStdString();
+    for (const QString& name : pages)
+        EXPECT_EQ(readBytes(site() + name), name.toUtf8()) << name.toStdString();
+    EXPECT_EQ(readBytes(site() + QStringLiteral("images/thumbs/t.jpg")), QByteArray("thumb"));
+    SentRecord record;
+    ASSERT_TRUE(record.load(SentRecord::pathFor(state.catalogFileName), state.paths.ftpUrl, state.paths.ftpDir));
+    EXPECT_EQ(record.size(), 21);
+}
+
 TEST_F(SftpTest, AnFtpDirThatCannotBeMadeEndsTheRun)
 {
     trustHost();
