@@ -690,6 +690,8 @@ private:
                     report(t->index, refused);
                     lastFailure = refused;
                     givenUp = ++failures >= uploads.failuresAllowed;
+                    if (!givenUp)
+                        todo.push_back(t->index); // tried again, as a failed upload is
                     continue;
                 }
                 idle.pop_back();
