@@ -9,7 +9,7 @@
 
 struct GenerationCarryOver;
 
-// The eight boxes of the "Paths" page: the catalogue's current paths for the rest of the program.
+// The boxes of the "Paths" page: the catalogue's current paths for the rest of the program.
 
 struct CatalogPaths
 {
@@ -21,6 +21,8 @@ struct CatalogPaths
     QString ftpDir;
     QString localHtmlPath;
     QString localImagePath;
+    QString sshKey; // the private key for an SFTP log-in; empty for the password
+    QString connections; // how many uploads run at once; empty for the standard number
 };
 
 // The state every command shares; one instance lives for the whole run and is passed by reference.

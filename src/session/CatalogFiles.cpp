@@ -97,6 +97,8 @@ void readPaths(const Record& profile, CatalogPaths& paths)
     paths.imageUrl = profile.text(QStringLiteral("image path"));
     paths.ftpUrl = profile.text(QStringLiteral("FTP URL"));
     paths.ftpDir = profile.text(QStringLiteral("FTP DIR"));
+    paths.sshKey = profile.text(QStringLiteral("SSH key"));
+    paths.connections = profile.text(QStringLiteral("FTP connections"));
 }
 
 } // namespace

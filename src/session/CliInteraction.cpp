@@ -9,7 +9,13 @@
 
 bool CliInteraction::ask(const QString& text)
 {
-    const bool answer = answers.value(text, false);
+    bool answer = answers.value(text, false);
+    if (!answers.contains(text)) {
+        for (auto it = answersByEnding.cbegin(); it != answersByEnding.cend(); ++it) {
+            if (text.endsWith(it.key()))
+                answer = it.value();
+        }
+    }
     line(text + (answer ? QStringLiteral(" yes") : QStringLiteral(" no")));
     return answer;
 }

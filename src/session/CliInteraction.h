@@ -17,6 +17,7 @@ public:
     { }
 
     QHash<QString, bool> answers; // question text -> answer
+    QHash<QString, bool> answersByEnding; // the last words of a question whose first part varies -> answer
     QQueue<QString> fileAnswers;
     QHash<QString, QString> promptAnswers; // prompt text -> answer; each is used once
 

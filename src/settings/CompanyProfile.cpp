@@ -1,6 +1,7 @@
 #include "settings/CompanyProfile.h"
 
 #include "session/AppState.h"
+#include "store/CatalogSchema.h"
 #include "store/CompanyProfileRow.h"
 #include "store/Tables.h"
 
@@ -26,5 +27,11 @@ Record readCompanyProfile(const AppState& state)
 void saveCompanyProfile(const AppState& state, const QVariantMap& values)
 {
     const Record row = readCompanyProfile(state);
+    for (const QString& column : optionalCompanyProfileColumns()) {
+        if (values.contains(column) && !row.has(column)) {
+            addOptionalColumns(*state.catalogDb);
+            break;
+        }
+    }
     saveRow(*state.catalogDb, companyProfileTable, row.rowid, values);
 }

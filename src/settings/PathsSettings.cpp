@@ -136,6 +136,13 @@ bool PathsSettings::update(AppState& state, Interaction& ui)
         pathsInvalid(state, ui, boxName(1) + QStringLiteral(": ") + problem);
         return false;
     }
+    if (!connectionsSetting(state.paths.connections)) {
+        pathsInvalid(state, ui,
+            QStringLiteral("Connections: give a number from 1 to %1, or leave the box empty for %2.")
+                .arg(maxConnections)
+                .arg(standardConnections));
+        return false;
+    }
     addFinalSeparators(state.paths);
     for (int index = 0; index < int(pathBoxes.size()); ++index) {
         if (!isLocalFolderBox(index))

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "session/AppState.h"
+#include "session/ConnectionsSetting.h"
 
 #include <QString>
 #include <array>
 
 class Interaction;
 
-// One of the eight boxes of the "Paths" page. The boxes' texts are AppState::paths, which the rest of the program
+// One of the boxes of the "Paths" page. The boxes' texts are AppState::paths, which the rest of the program
 // reads as the catalogue's current paths.
 struct PathBox
 {
@@ -18,7 +19,7 @@ struct PathBox
     bool local; // in the "LOCAL CATALOG CREATION" group
 };
 
-inline const std::array<PathBox, 8> pathBoxes {{
+inline const std::array<PathBox, 10> pathBoxes {{
     {"WWW HTML Path", "HTML Path:", "WWW HTML path", &CatalogPaths::wwwHtmlPath, false},
     {"Image Url", "Image URL:", "image path", &CatalogPaths::imageUrl, false},
     {"Cart Path", "Cart Path:", "cgirun path", &CatalogPaths::cartPath, false},
@@ -27,6 +28,8 @@ inline const std::array<PathBox, 8> pathBoxes {{
     {"FTP Dir", "FTP DIR:", "FTP DIR", &CatalogPaths::ftpDir, false},
     {"Local HTML Path", "HTML Path:", "Local HTML path", &CatalogPaths::localHtmlPath, true},
     {"Local Image Path", "Image Path:", "Local image path", &CatalogPaths::localImagePath, true},
+    {"SSH Key", "SSH key:", "SSH key", &CatalogPaths::sshKey, false},
+    {"Connections", "Connections:", "FTP connections", &CatalogPaths::connections, false},
 }};
 
 // The "Paths" page: loads the boxes from `company profile`, and its "UPDATE" saves them and decides whether the

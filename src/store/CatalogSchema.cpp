@@ -43,6 +43,23 @@ const QList<CatalogTable>& catalogSchema()
     return schema;
 }
 
+const QStringList& optionalCompanyProfileColumns()
+{
+    static const QStringList columns = latin({"SSH key", "FTP connections"});
+    return columns;
+}
+
+void addOptionalColumns(Database& db)
+{
+    const QString table = QStringLiteral("company profile");
+    const QStringList stored = db.columnsOf(table);
+    for (const QString& column : optionalCompanyProfileColumns()) {
+        if (!stored.contains(column, Qt::CaseInsensitive))
+            db.run(QStringLiteral("ALTER TABLE ") + quoteIdentifier(table) + QStringLiteral(" ADD COLUMN ")
+                + quoteIdentifier(column) + QStringLiteral(" TEXT"));
+    }
+}
+
 QString catalogSchemaProblem(Database& db, const QString& path)
 {
     for (const CatalogTable& table : catalogSchema()) {

@@ -17,6 +17,12 @@ struct CatalogTable
 // The catalog file's tables and columns, as the template holds them.
 const QList<CatalogTable>& catalogSchema();
 
+// Columns of `company profile` that catalogues made before them lack: a catalog file without them is still valid,
+// reads them as empty, and gains them the first time one of them is stored.
+const QStringList& optionalCompanyProfileColumns();
+// Adds those of the optional columns that the catalog file lacks.
+void addOptionalColumns(Database& db);
+
 // Why the database at path is not a catalog file the program can use (a missing table or column, named for the
 // user), or empty when it is. Names compare without regard to case.
 QString catalogSchemaProblem(Database& db, const QString& path);

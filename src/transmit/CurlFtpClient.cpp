@@ -3,17 +3,20 @@
 #include "text/ControlEscape.h"
 
 #include <QFile>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <curl/curl.h>
+#include <deque>
 #include <mutex>
 #include <set>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -61,6 +64,7 @@ struct Exchange
     int slowSeconds = 60;
     qint64 minBytesPerSecond = 1024;
     QString paceError; // why the request was abandoned for its pace
+    SshHostKey hostKey;
 };
 
 // A server that echoes the password, in whatever letter case and wherever in a line, must not get it into the
@@ -146,17 +150,6 @@ int onProgress(void* user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_o
     return 0;
 }
 
-QByteArray directoryUrl(const QByteArray& base, const QString& directory)
-{
-    const QByteArray path = ftpUrlPath(directory);
-    return path.isEmpty() ? base : base + path + '/';
-}
-
-QByteArray fileUrl(const QByteArray& base, const QString& directory, const QString& name)
-{
-    return directoryUrl(base, directory) + ftpUrlPath(name);
-}
-
 bool hasLineBreak(const QByteArray& text)
 {
     return text.contains('\r') || text.contains('\n');
@@ -168,11 +161,65 @@ QByteArray remoteBytes(const FtpRequest& request)
     return request.rawRemoteName.isEmpty() ? request.remoteName.toUtf8() : request.rawRemoteName;
 }
 
-QByteArray remoteFileUrl(const QByteArray& base, const FtpRequest& request)
+QByteArray remoteFileUrl(const FtpEndpoint& endpoint, const FtpRequest& request)
 {
     if (request.rawRemoteName.isEmpty())
-        return fileUrl(base, request.directory, request.remoteName);
-    return directoryUrl(base, request.directory) + request.rawRemoteName.toPercentEncoding();
+        return endpoint.fileUrl(request.directory, request.remoteName);
+    return endpoint.rawFileUrl(request.directory, request.rawRemoteName);
+}
+
+// A folder's path for SFTP's quote commands: its parts joined by "/", absolute when it begins with "/".
+QByteArray sftpFolderPath(const QString& directory)
+{
+    const QByteArray joined = directory.split(u'/', Qt::SkipEmptyParts).join(u'/').toUtf8();
+    return directory.startsWith(u'/') ? QByteArray('/' + joined) : joined;
+}
+
+QByteArray sftpFilePath(const QString& directory, const QByteArray& name)
+{
+    const QByteArray folder = sftpFolderPath(directory);
+    if (folder.isEmpty() || folder == "/")
+        return folder + name;
+    return folder + '/' + name;
+}
+
+// What libcurl tells of an SFTP session (there are no server replies to show): its own lines, as the replies panel
+// shows them.
+int onDebug(CURL*, curl_infotype type, char* data, size_t size, void* user)
+{
+    if (type != CURLINFO_TEXT)
+        return 0;
+    auto* exchange = static_cast<Exchange*>(user);
+    if (exchange->replies.size() < maxReplyLines) {
+        QByteArray line(data, qsizetype(size));
+        while (line.endsWith('\n') || line.endsWith('\r'))
+            line.chop(1);
+        hidePassword(line, exchange->redact);
+        if (!line.trimmed().isEmpty())
+            exchange->replies << escapeControlCharacters(QString::fromUtf8(line));
+    }
+    return 0;
+}
+
+// The host's key against known_hosts: only a key the file holds for the host lets the session go on. A new or a
+// changed key is kept for the caller, who asks the user; the client never writes the file.
+int onHostKey(CURL*, const curl_khkey*, const curl_khkey* found, curl_khmatch match, void* user)
+{
+    auto* exchange = static_cast<Exchange*>(user);
+    if (found && found->key)
+        exchange->hostKey.blob = found->len > 0 ? QByteArray(found->key, qsizetype(found->len))
+                                                : QByteArray::fromBase64(QByteArray(found->key));
+    switch (match) {
+    case CURLKHMATCH_OK:
+        exchange->hostKey.check = SshHostKey::Check::Known;
+        return CURLKHSTAT_FINE;
+    case CURLKHMATCH_MISMATCH:
+        exchange->hostKey.check = SshHostKey::Check::Changed;
+        return CURLKHSTAT_REJECT;
+    default:
+        exchange->hostKey.check = SshHostKey::Check::New;
+        return CURLKHSTAT_REJECT;
+    }
 }
 
 } // namespace
@@ -224,6 +271,8 @@ public:
         m_thread.join();
         if (m_easy)
             curl_easy_cleanup(m_easy);
+        for (CURL* h : m_handles)
+            curl_easy_cleanup(h);
         wipe(m_password);
     }
 
@@ -231,7 +280,7 @@ public:
     {
         {
             std::lock_guard lock(m_mutex);
-            if (m_pending || m_running || m_quitPending)
+            if (m_pending || m_pendingUploads || m_running || m_quitPending)
                 return false;
             m_pending = request;
             m_result.reset();
@@ -239,6 +288,29 @@ public:
         }
         m_wake.notify_all();
         return true;
+    }
+
+    bool startUploads(const FtpUploads& uploads)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_pending || m_pendingUploads || m_running || m_quitPending)
+                return false;
+            m_pendingUploads = uploads;
+            m_uploaded.clear();
+            m_result.reset();
+            m_abort = false;
+        }
+        m_wake.notify_all();
+        return true;
+    }
+
+    QList<FtpUploaded> takeUploaded()
+    {
+        std::lock_guard lock(m_mutex);
+        QList<FtpUploaded> out(m_uploaded.begin(), m_uploaded.end());
+        m_uploaded.clear();
+        return out;
     }
 
     std::optional<FtpResult> wait(int milliseconds)
@@ -261,6 +333,7 @@ public:
         {
             std::lock_guard lock(m_mutex);
             m_pending.reset();
+            m_pendingUploads.reset();
             m_quitPending = true;
             abortLocked();
         }
@@ -270,7 +343,7 @@ public:
     bool disconnected()
     {
         std::lock_guard lock(m_mutex);
-        return !m_running && !m_pending && !m_quitPending && !m_multi;
+        return !m_running && !m_pending && !m_pendingUploads && !m_quitPending && !m_multi;
     }
 
 private:
@@ -295,13 +368,14 @@ private:
     {
         for (;;) {
             std::unique_lock lock(m_mutex);
-            m_wake.wait(lock, [this] { return m_stopping || m_pending || m_quitPending; });
+            m_wake.wait(lock, [this] { return m_stopping || m_pending || m_pendingUploads || m_quitPending; });
             if (m_quitPending) {
                 m_running = true;
                 CURLM* multi = m_multi;
                 m_multi = nullptr;
                 lock.unlock();
-                // Closing the cached connection sends QUIT and waits for its reply, at most the reply time-out.
+                // Closing the cached connections sends QUIT on each and waits for its reply, at most the reply
+                // time-out.
                 if (multi)
                     curl_multi_cleanup(multi);
                 forgetPassword();
@@ -315,21 +389,236 @@ private:
             }
             if (m_stopping)
                 return;
-            FtpRequest request = std::move(*m_pending);
+            std::optional<FtpRequest> request = std::move(m_pending);
+            std::optional<FtpUploads> uploads = std::move(m_pendingUploads);
             m_pending.reset();
+            m_pendingUploads.reset();
             m_running = true;
             if (!m_multi)
                 m_multi = curl_multi_init();
             lock.unlock();
 
-            FtpResult result = perform(request);
-            wipe(request.password);
+            FtpResult result;
+            if (request) {
+                result = perform(*request);
+                wipe(request->password);
+            } else {
+                result = performUploads(*uploads);
+            }
 
             lock.lock();
             m_running = false;
             m_result = std::move(result);
             m_doneSignal.notify_all();
         }
+    }
+
+    // One transfer on one easy handle: what it sends or fetches, and what it collects while libcurl runs it. Its
+    // address stays put while libcurl holds pointers into it.
+    struct Transfer
+    {
+        CURL* h = nullptr;
+        FtpRequest request;
+        int index = -1; // in a batch of uploads
+        Exchange exchange;
+        FILE* file = nullptr;
+        curl_slist* quote = nullptr;
+        curl_slist* postQuote = nullptr;
+        char errorBuffer[CURL_ERROR_SIZE] = {};
+
+        Transfer() = default;
+        Transfer(const Transfer&) = delete;
+        Transfer& operator=(const Transfer&) = delete;
+    };
+
+    // Sets up the transfer on its handle; false, with the reason in result, when it cannot start.
+    bool prepare(Transfer& t, FtpResult& result)
+    {
+        const FtpRequest& request = t.request;
+        CURL* h = t.h;
+        curl_easy_reset(h);
+        t.exchange.redact = m_password;
+        setCommonOptions(h, t.exchange, t.errorBuffer);
+
+        qint64 expectedBytes = 0; // what the request moves at most, for its deadline
+        const FtpEndpoint& endpoint = *m_endpoint;
+        const bool ssh = endpoint.ssh();
+        QByteArray url;
+        switch (request.kind) {
+        case FtpRequest::Kind::LogIn:
+            url = ssh ? endpoint.directoryUrl({}) : endpoint.baseUrl();
+            curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
+            break;
+        case FtpRequest::Kind::ChangeDirectory:
+            url = endpoint.directoryUrl(request.directory);
+            if (ssh) {
+                // SFTP has no current folder: each level is made unless it is there ("*": a failure is passed
+                // over), then the folder is listed, which fails when it is still not there.
+                const QByteArray folder = sftpFolderPath(request.directory);
+                QByteArray level = folder.startsWith('/') ? "/" : "";
+                for (const QByteArray& part : folder.split('/')) {
+                    if (part.isEmpty())
+                        continue;
+                    level += part;
+                    t.quote = curl_slist_append(t.quote, QByteArray("*mkdir " + sftpQuotedPath(level)).constData());
+                    level += '/';
+                }
+                curl_easy_setopt(h, CURLOPT_QUOTE, t.quote);
+                curl_easy_setopt(h, CURLOPT_DIRLISTONLY, 1L);
+                expectedBytes = maxListingBytes;
+                curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, onListing);
+                curl_easy_setopt(h, CURLOPT_WRITEDATA, &t.exchange);
+                break;
+            }
+            curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
+            // A first upload to a new host: the site's folder is made, each level, as the image folders are.
+            curl_easy_setopt(h, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR_RETRY));
+            break;
+        case FtpRequest::Kind::Store: {
+            url = endpoint.fileUrl(request.directory, request.remoteName);
+            t.file = std::fopen(QFile::encodeName(request.localPath).constData(), "rb");
+            if (!t.file) {
+                result.error = QStringLiteral("cannot read ") + request.localPath;
+                return false;
+            }
+            curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
+            curl_easy_setopt(h, CURLOPT_READDATA, t.file);
+            expectedBytes = QFile(request.localPath).size();
+            curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, curl_off_t(expectedBytes));
+            curl_easy_setopt(h, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR_RETRY));
+            break;
+        }
+        case FtpRequest::Kind::Retrieve:
+            if (hasLineBreak(remoteBytes(request))) {
+                result.error = QStringLiteral("a remote name may not hold a line break");
+                return false;
+            }
+            url = remoteFileUrl(endpoint, request);
+            // "x": never replaces a file that is already there.
+            t.file = std::fopen(QFile::encodeName(request.localPath).constData(), "wbx");
+            if (!t.file) {
+                result.error = QStringLiteral("cannot create ") + request.localPath;
+                return false;
+            }
+            t.exchange.file = t.file;
+            t.exchange.maxBytes = request.maxBytes;
+            expectedBytes = request.maxBytes >= 0 ? request.maxBytes : 0;
+            // The size the host states in its replies is not trusted: the transfer runs until the host ends it or
+            // it passes maxBytes.
+            curl_easy_setopt(h, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
+            curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, onRetrieved);
+            curl_easy_setopt(h, CURLOPT_WRITEDATA, &t.exchange);
+            break;
+        case FtpRequest::Kind::List:
+            url = endpoint.directoryUrl(request.directory);
+            expectedBytes = maxListingBytes;
+            curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, onListing);
+            curl_easy_setopt(h, CURLOPT_WRITEDATA, &t.exchange);
+            break;
+        case FtpRequest::Kind::Delete: {
+            if (hasLineBreak(remoteBytes(request))) {
+                result.error = QStringLiteral("a remote name may not hold a line break");
+                return false;
+            }
+            url = endpoint.directoryUrl(request.directory);
+            curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
+            if (ssh) {
+                const QByteArray path = sftpFilePath(request.directory, remoteBytes(request));
+                t.quote = curl_slist_append(nullptr, QByteArray("rm " + sftpQuotedPath(path)).constData());
+                curl_easy_setopt(h, CURLOPT_QUOTE, t.quote);
+                break;
+            }
+            const QByteArray command = QByteArray("DELE ") + remoteBytes(request);
+            t.postQuote = curl_slist_append(nullptr, command.constData());
+            curl_easy_setopt(h, CURLOPT_POSTQUOTE, t.postQuote);
+            break;
+        }
+        case FtpRequest::Kind::ForgetPassword:
+            break;
+        }
+        curl_easy_setopt(h, CURLOPT_URL, url.constData());
+        const qint64 deadline
+            = m_options.deadlineSeconds + expectedBytes / std::max<qint64>(1, m_options.minBytesPerSecond);
+        curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(std::min<qint64>(deadline, 24 * 3600) * 1000));
+        return true;
+    }
+
+    // After libcurl has ended the transfer (or it was abandoned): closes its file and fills in the result.
+    void finish(Transfer& t, CURLcode code, FtpResult& result)
+    {
+        const FtpRequest& request = t.request;
+        const bool ssh = m_endpoint->ssh();
+        long reply = 0;
+        curl_easy_getinfo(t.h, CURLINFO_RESPONSE_CODE, &reply);
+        result.replyCode = int(reply);
+        curl_off_t bytes = 0;
+        curl_easy_getinfo(t.h, CURLINFO_SIZE_UPLOAD_T, &bytes);
+        result.bytes = bytes;
+        if (bytes == 0) {
+            curl_easy_getinfo(t.h, CURLINFO_SIZE_DOWNLOAD_T, &bytes);
+            result.bytes = bytes;
+        }
+        if (t.file) {
+            // A fetched file is on the disk, not only in a cache, before the caller acts on it.
+            const bool written = request.kind != FtpRequest::Kind::Retrieve
+                || (std::fflush(t.file) == 0 && ::fsync(fileno(t.file)) == 0);
+            if ((std::fclose(t.file) != 0 || !written) && result.ok) {
+                result.ok = false;
+                result.error = QStringLiteral("cannot write ") + request.localPath;
+            }
+            t.file = nullptr;
+        }
+        curl_slist_free_all(t.postQuote);
+        curl_slist_free_all(t.quote);
+        t.postQuote = t.quote = nullptr;
+
+        const Exchange& exchange = t.exchange;
+        result.replies = exchange.replies;
+        if (request.kind != FtpRequest::Kind::ChangeDirectory)
+            result.listing = exchange.listing;
+        result.hostKey = exchange.hostKey;
+        result.tooLarge = exchange.tooLarge;
+        if (!result.ok && result.error.isEmpty()) {
+            result.error = exchange.listingTooLong ? QStringLiteral("the listing is too long")
+                : result.tooLarge ? QStringLiteral("the file is larger than %1 bytes").arg(request.maxBytes)
+                : !exchange.paceError.isEmpty() ? exchange.paceError
+                : t.errorBuffer[0]              ? QString::fromUtf8(t.errorBuffer)
+                                                : QString::fromUtf8(curl_easy_strerror(code));
+        }
+        if (!result.ok && !result.cancelled) {
+            curl_off_t connectMicroseconds = 0;
+            curl_easy_getinfo(t.h, CURLINFO_CONNECT_TIME_T, &connectMicroseconds);
+            result.unreachable = code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_CONNECT
+                || (request.kind == FtpRequest::Kind::LogIn && code == CURLE_OPERATION_TIMEDOUT
+                    && connectMicroseconds <= 0 && (ssh || result.replies.isEmpty()));
+            result.refused = ssh ? (code == CURLE_REMOTE_FILE_NOT_FOUND || code == CURLE_REMOTE_ACCESS_DENIED
+                                 || code == CURLE_QUOTE_ERROR || code == CURLE_UPLOAD_FAILED)
+                                 : result.replyCode >= 500;
+        }
+    }
+
+    // Takes the settings of a log-in; false when there is no log-in to work with.
+    bool ready(const FtpRequest& request, FtpResult& result)
+    {
+        if (request.kind == FtpRequest::Kind::LogIn) {
+            m_endpoint = request.endpoint;
+            m_user = request.user;
+            wipe(m_password);
+            m_password = request.password;
+            m_knownHosts = request.knownHosts;
+            m_privateKey = request.privateKey;
+        }
+        if (!m_endpoint) {
+            result.error = QStringLiteral("not logged in");
+            return false;
+        }
+        if (!m_easy)
+            m_easy = curl_easy_init();
+        if (!m_easy || !m_multi) {
+            result.error = QStringLiteral("libcurl could not be set up");
+            return false;
+        }
+        return true;
     }
 
     FtpResult perform(FtpRequest& request)
@@ -340,151 +629,154 @@ private:
             result.ok = true;
             return result;
         }
-        if (request.kind == FtpRequest::Kind::LogIn) {
-            m_base = request.endpoint.baseUrl();
-            m_security = request.endpoint.security;
-            m_user = request.user;
-            wipe(m_password);
-            m_password = request.password;
-        }
-        if (m_base.isEmpty()) {
-            result.error = QStringLiteral("not logged in");
+        if (!ready(request, result))
+            return result;
+        Transfer t;
+        t.h = m_easy;
+        t.request = request;
+        if (!prepare(t, result)) {
+            finish(t, CURLE_OK, result);
             return result;
         }
-        if (!m_easy)
-            m_easy = curl_easy_init();
-        if (!m_easy || !m_multi) {
-            result.error = QStringLiteral("libcurl could not be set up");
-            return result;
-        }
-        curl_easy_reset(m_easy);
-        Exchange exchange;
-        exchange.redact = m_password;
-        setCommonOptions(exchange);
-
-        FILE* file = nullptr;
-        curl_slist* postQuote = nullptr;
-        qint64 expectedBytes = 0; // what the request moves at most, for its deadline
-        const QByteArray base = m_base;
-        QByteArray url;
-        switch (request.kind) {
-        case FtpRequest::Kind::LogIn:
-            url = base;
-            curl_easy_setopt(m_easy, CURLOPT_NOBODY, 1L);
-            break;
-        case FtpRequest::Kind::ChangeDirectory:
-            url = directoryUrl(base, request.directory);
-            curl_easy_setopt(m_easy, CURLOPT_NOBODY, 1L);
-            // A first upload to a new host: the site's folder is made, each level, as the image folders are.
-            curl_easy_setopt(m_easy, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR_RETRY));
-            break;
-        case FtpRequest::Kind::Store: {
-            url = fileUrl(base, request.directory, request.remoteName);
-            file = std::fopen(QFile::encodeName(request.localPath).constData(), "rb");
-            if (!file) {
-                result.error = QStringLiteral("cannot read ") + request.localPath;
-                return result;
-            }
-            curl_easy_setopt(m_easy, CURLOPT_UPLOAD, 1L);
-            curl_easy_setopt(m_easy, CURLOPT_READDATA, file);
-            expectedBytes = QFile(request.localPath).size();
-            curl_easy_setopt(m_easy, CURLOPT_INFILESIZE_LARGE, curl_off_t(expectedBytes));
-            curl_easy_setopt(m_easy, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR_RETRY));
-            break;
-        }
-        case FtpRequest::Kind::Retrieve:
-            if (hasLineBreak(remoteBytes(request))) {
-                result.error = QStringLiteral("a remote name may not hold a line break");
-                return result;
-            }
-            url = remoteFileUrl(base, request);
-            // "x": never replaces a file that is already there.
-            file = std::fopen(QFile::encodeName(request.localPath).constData(), "wbx");
-            if (!file) {
-                result.error = QStringLiteral("cannot create ") + request.localPath;
-                return result;
-            }
-            exchange.file = file;
-            exchange.maxBytes = request.maxBytes;
-            expectedBytes = request.maxBytes >= 0 ? request.maxBytes : 0;
-            // The size the host states in its replies is not trusted: the transfer runs until the host ends it or
-            // it passes maxBytes.
-            curl_easy_setopt(m_easy, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
-            curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, onRetrieved);
-            curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, &exchange);
-            break;
-        case FtpRequest::Kind::List:
-            url = directoryUrl(base, request.directory);
-            expectedBytes = maxListingBytes;
-            curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, onListing);
-            curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, &exchange);
-            break;
-        case FtpRequest::Kind::Delete: {
-            if (hasLineBreak(remoteBytes(request))) {
-                result.error = QStringLiteral("a remote name may not hold a line break");
-                return result;
-            }
-            url = directoryUrl(base, request.directory);
-            curl_easy_setopt(m_easy, CURLOPT_NOBODY, 1L);
-            const QByteArray command = QByteArray("DELE ") + remoteBytes(request);
-            postQuote = curl_slist_append(nullptr, command.constData());
-            curl_easy_setopt(m_easy, CURLOPT_POSTQUOTE, postQuote);
-            break;
-        }
-        case FtpRequest::Kind::ForgetPassword:
-            break;
-        }
-        curl_easy_setopt(m_easy, CURLOPT_URL, url.constData());
-        const qint64 deadline
-            = m_options.deadlineSeconds + expectedBytes / std::max<qint64>(1, m_options.minBytesPerSecond);
-        curl_easy_setopt(m_easy, CURLOPT_TIMEOUT_MS, long(std::min<qint64>(deadline, 24 * 3600) * 1000));
-
-        const CURLcode code = run(result);
-        if (file) {
-            // A fetched file is on the disk, not only in a cache, before the caller acts on it.
-            const bool written
-                = request.kind != FtpRequest::Kind::Retrieve || (std::fflush(file) == 0 && ::fsync(fileno(file)) == 0);
-            if ((std::fclose(file) != 0 || !written) && result.ok) {
-                result.ok = false;
-                result.error = QStringLiteral("cannot write ") + request.localPath;
-            }
-        }
-        curl_slist_free_all(postQuote);
-
-        result.replies = std::move(exchange.replies);
-        result.listing = std::move(exchange.listing);
-        result.tooLarge = exchange.tooLarge;
-        if (!result.ok && result.error.isEmpty()) {
-            result.error = exchange.listingTooLong ? QStringLiteral("the listing is too long")
-                : result.tooLarge ? QStringLiteral("the file is larger than %1 bytes").arg(request.maxBytes)
-                : !exchange.paceError.isEmpty() ? exchange.paceError
-                : m_errorBuffer[0]              ? QString::fromUtf8(m_errorBuffer)
-                                                : QString::fromUtf8(curl_easy_strerror(code));
-        }
-        if (!result.ok && !result.cancelled) {
-            curl_off_t connectMicroseconds = 0;
-            curl_easy_getinfo(m_easy, CURLINFO_CONNECT_TIME_T, &connectMicroseconds);
-            result.unreachable = code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_CONNECT
-                || (request.kind == FtpRequest::Kind::LogIn && code == CURLE_OPERATION_TIMEDOUT
-                    && connectMicroseconds <= 0 && result.replies.isEmpty());
-        }
+        const CURLcode code = run(t.h, result);
+        finish(t, code, result);
         return result;
+    }
+
+    // Sends a batch of files over up to `connections` transfers at once, each on its own connection from the multi
+    // handle's cache, all driven here. A failed file is sent again until the batch has failed `failuresAllowed`
+    // times; then no more are started, and those in flight are let finish so their files are not lost.
+    FtpResult performUploads(const FtpUploads& uploads)
+    {
+        FtpResult batch;
+        FtpRequest none;
+        none.kind = FtpRequest::Kind::Store;
+        if (!ready(none, batch))
+            return batch;
+        const int connections = std::clamp(uploads.connections, 1, 64);
+        curl_multi_setopt(m_multi, CURLMOPT_MAX_HOST_CONNECTIONS, long(connections));
+        while (int(m_handles.size()) < connections - 1)
+            m_handles.push_back(curl_easy_init());
+        std::vector<CURL*> idle(m_handles.begin(), m_handles.begin() + (connections - 1));
+        idle.push_back(m_easy); // the log-in's own connection is taken first
+
+        std::deque<int> todo;
+        for (int i = 0; i < int(uploads.stores.size()); ++i)
+            todo.push_back(i);
+        std::vector<std::unique_ptr<Transfer>> inFlight;
+        int failures = 0;
+        FtpResult lastFailure;
+        bool givenUp = false;
+        const auto report = [this](int index, const FtpResult& result) {
+            std::lock_guard lock(m_mutex);
+            m_uploaded.push_back({index, result});
+        };
+        for (;;) {
+            if (m_abort) {
+                batch.cancelled = true;
+                batch.error = QStringLiteral("cancelled");
+                break;
+            }
+            while (!givenUp && !todo.empty() && !idle.empty()) {
+                auto t = std::make_unique<Transfer>();
+                t->h = idle.back();
+                t->index = todo.front();
+                t->request = uploads.stores[t->index];
+                todo.pop_front();
+                FtpResult refused;
+                if (!prepare(*t, refused)) {
+                    finish(*t, CURLE_OK, refused);
+                    idle.push_back(t->h);
+                    report(t->index, refused);
+                    lastFailure = refused;
+                    givenUp = ++failures >= uploads.failuresAllowed;
+                    if (!givenUp)
+                        todo.push_back(t->index); // tried again, as a failed upload is
+                    continue;
+                }
+                idle.pop_back();
+                curl_multi_add_handle(m_multi, t->h);
+                inFlight.push_back(std::move(t));
+            }
+            if (inFlight.empty() && (givenUp || todo.empty()))
+                break;
+            int running = 0;
+            if (curl_multi_perform(m_multi, &running) != CURLM_OK)
+                break;
+            int left = 0;
+            while (CURLMsg* message = curl_multi_info_read(m_multi, &left)) {
+                if (message->msg != CURLMSG_DONE)
+                    continue;
+                const auto found = std::find_if(inFlight.begin(), inFlight.end(),
+                    [message](const std::unique_ptr<Transfer>& t) { return t->h == message->easy_handle; });
+                if (found == inFlight.end())
+                    continue;
+                std::unique_ptr<Transfer> t = std::move(*found);
+                inFlight.erase(found);
+                const CURLcode code = message->data.result;
+                curl_multi_remove_handle(m_multi, t->h);
+                FtpResult result;
+                result.ok = code == CURLE_OK;
+                finish(*t, code, result);
+                idle.push_back(t->h);
+                if (!result.ok) {
+                    lastFailure = result;
+                    if (++failures >= uploads.failuresAllowed)
+                        givenUp = true;
+                    else
+                        todo.push_front(t->index); // the same file again, next
+                }
+                report(t->index, result);
+            }
+            curl_multi_poll(m_multi, nullptr, 0, pollMilliseconds, nullptr);
+        }
+        if (!inFlight.empty()) {
+            // Abandoned: libcurl closes those connections when their transfers are removed, and must not wait for the
+            // host's answer to QUIT while doing so.
+            {
+                std::lock_guard lock(m_mutex);
+                shutDownSocketsLocked();
+            }
+            for (const std::unique_ptr<Transfer>& t : inFlight) {
+                curl_multi_remove_handle(m_multi, t->h);
+                FtpResult result;
+                result.cancelled = batch.cancelled;
+                result.error = QStringLiteral("cancelled");
+                finish(*t, CURLE_ABORTED_BY_CALLBACK, result);
+            }
+        }
+        if (!batch.cancelled) {
+            batch.ok = !givenUp && todo.empty() && inFlight.empty();
+            if (!batch.ok) {
+                batch = lastFailure;
+                batch.ok = false;
+                batch.replies.clear();
+                if (batch.error.isEmpty())
+                    batch.error = QStringLiteral("the uploads failed");
+            }
+        }
+        return batch;
     }
 
     void forgetPassword()
     {
         wipe(m_password);
-        if (m_easy)
+        for (CURL* h : m_handles) {
+            curl_easy_setopt(h, CURLOPT_PASSWORD, "");
+            curl_easy_setopt(h, CURLOPT_KEYPASSWD, "");
+        }
+        if (m_easy) {
             curl_easy_setopt(m_easy, CURLOPT_PASSWORD, "");
+            curl_easy_setopt(m_easy, CURLOPT_KEYPASSWD, "");
+        }
     }
 
-    void setCommonOptions(Exchange& exchange)
+    void setCommonOptions(CURL* h, Exchange& exchange, char* errorBuffer)
     {
-        m_errorBuffer[0] = '\0';
-        CURL* h = m_easy;
+        errorBuffer[0] = '\0';
         curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp,ftps");
-        curl_easy_setopt(h, CURLOPT_ERRORBUFFER, m_errorBuffer);
+        curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp,ftps,sftp");
+        curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
         curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, long(m_options.connectTimeoutSeconds));
         curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(m_options.replyTimeoutSeconds));
         exchange.stallSeconds = m_options.stallSeconds;
@@ -497,7 +789,9 @@ private:
         curl_easy_setopt(h, CURLOPT_FTP_SKIP_PASV_IP, 1L);
         curl_easy_setopt(h, CURLOPT_USERNAME, m_user.constData());
         curl_easy_setopt(h, CURLOPT_PASSWORD, m_password.constData());
-        if (m_security != FtpSecurity::Plain)
+        if (m_endpoint->ssh())
+            setSshOptions(h, exchange);
+        else if (m_endpoint->security != FtpSecurity::Plain)
             curl_easy_setopt(h, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
         if (!m_options.caFile.isEmpty())
             curl_easy_setopt(h, CURLOPT_CAINFO, QFile::encodeName(m_options.caFile).constData());
@@ -510,11 +804,36 @@ private:
         curl_easy_setopt(h, CURLOPT_HEADERDATA, &exchange);
     }
 
-    // Drives the transfer until it ends or is abandoned.
-    CURLcode run(FtpResult& result)
+    // The host's key is always checked against known_hosts; the log-in is by the password or by the private key,
+    // whose passphrase is then the password.
+    void setSshOptions(CURL* h, Exchange& exchange)
+    {
+        curl_easy_setopt(h, CURLOPT_SSH_KNOWNHOSTS, QFile::encodeName(m_knownHosts).constData());
+        curl_easy_setopt(h, CURLOPT_SSH_KEYFUNCTION, onHostKey);
+        curl_easy_setopt(h, CURLOPT_SSH_KEYDATA, &exchange);
+        if (m_privateKey.isEmpty()) {
+            curl_easy_setopt(h, CURLOPT_SSH_AUTH_TYPES, long(CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD));
+        } else {
+            curl_easy_setopt(h, CURLOPT_SSH_AUTH_TYPES, long(CURLSSH_AUTH_PUBLICKEY));
+            curl_easy_setopt(h, CURLOPT_SSH_PRIVATE_KEYFILE, QFile::encodeName(m_privateKey).constData());
+            // The public half beside it when there is one; else libssh2 derives it from the private key (never
+            // libcurl's default of a file in the home folder).
+            const QString publicKey = m_privateKey + QStringLiteral(".pub");
+            curl_easy_setopt(h, CURLOPT_SSH_PUBLIC_KEYFILE,
+                QFile::exists(publicKey) ? QFile::encodeName(publicKey).constData() : "");
+            curl_easy_setopt(h, CURLOPT_KEYPASSWD, m_password.constData());
+            curl_easy_setopt(h, CURLOPT_PASSWORD, "");
+        }
+        curl_easy_setopt(h, CURLOPT_VERBOSE, 1L);
+        curl_easy_setopt(h, CURLOPT_DEBUGFUNCTION, onDebug);
+        curl_easy_setopt(h, CURLOPT_DEBUGDATA, &exchange);
+    }
+
+    // Drives one transfer until it ends or is abandoned.
+    CURLcode run(CURL* h, FtpResult& result)
     {
         CURLcode code = CURLE_OK;
-        curl_multi_add_handle(m_multi, m_easy);
+        curl_multi_add_handle(m_multi, h);
         bool finished = false;
         for (;;) {
             if (m_abort) {
@@ -535,7 +854,7 @@ private:
         if (finished) {
             int left = 0;
             while (CURLMsg* message = curl_multi_info_read(m_multi, &left)) {
-                if (message->msg == CURLMSG_DONE && message->easy_handle == m_easy)
+                if (message->msg == CURLMSG_DONE && message->easy_handle == h)
                     code = message->data.result;
             }
             result.ok = code == CURLE_OK;
@@ -548,17 +867,7 @@ private:
             std::lock_guard lock(m_mutex);
             shutDownSocketsLocked();
         }
-        long reply = 0;
-        curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &reply);
-        result.replyCode = int(reply);
-        curl_off_t bytes = 0;
-        curl_easy_getinfo(m_easy, CURLINFO_SIZE_UPLOAD_T, &bytes);
-        result.bytes = bytes;
-        if (bytes == 0) {
-            curl_easy_getinfo(m_easy, CURLINFO_SIZE_DOWNLOAD_T, &bytes);
-            result.bytes = bytes;
-        }
-        curl_multi_remove_handle(m_multi, m_easy);
+        curl_multi_remove_handle(m_multi, h);
         return code;
     }
 
@@ -576,13 +885,16 @@ private:
     CURLM* m_multi = nullptr; // owns the connection; swapped only under m_mutex
     std::set<curl_socket_t> m_sockets; // open sockets of the connection
     std::atomic<bool> m_abort = false;
+    std::optional<FtpUploads> m_pendingUploads;
+    std::deque<FtpUploaded> m_uploaded; // uploads of the batch in progress that ended, not yet taken
     // The worker's own.
     CURL* m_easy = nullptr;
-    QByteArray m_base;
-    FtpSecurity m_security = FtpSecurity::Plain;
+    std::vector<CURL*> m_handles; // for the batch's further connections
+    std::optional<FtpEndpoint> m_endpoint;
+    QString m_knownHosts;
+    QString m_privateKey;
     QByteArray m_user;
     QByteArray m_password;
-    char m_errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
 CurlFtpClient::CurlFtpClient(const FtpClientOptions& options)
@@ -594,6 +906,16 @@ CurlFtpClient::~CurlFtpClient() = default;
 bool CurlFtpClient::start(const FtpRequest& request)
 {
     return m_worker->start(request);
+}
+
+bool CurlFtpClient::startUploads(const FtpUploads& uploads)
+{
+    return m_worker->startUploads(uploads);
+}
+
+QList<FtpUploaded> CurlFtpClient::takeUploaded()
+{
+    return m_worker->takeUploaded();
 }
 
 std::optional<FtpResult> CurlFtpClient::wait(int milliseconds)

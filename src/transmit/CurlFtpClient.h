@@ -17,7 +17,8 @@ struct FtpClientOptions
 };
 
 // FtpClient on libcurl. One worker thread runs the requests on one easy handle, so the control connection made at
-// log-in is reused by every later request until quit(); the worker waits on the sockets through curl's multi
+// log-in is reused by every later request until quit(); a batch of uploads runs on further handles and connections
+// of the same multi handle, on the same thread; the worker waits on the sockets through curl's multi
 // interface, which cancel() wakes at once. The password is handed to libcurl as an option, never in a URL.
 class CurlFtpClient final : public FtpClient
 {
@@ -26,6 +27,8 @@ public:
     ~CurlFtpClient() override; // quits, waiting at most for the reply time-out
 
     bool start(const FtpRequest& request) override;
+    bool startUploads(const FtpUploads& uploads) override;
+    QList<FtpUploaded> takeUploaded() override;
     std::optional<FtpResult> wait(int milliseconds) override;
     void cancel() override;
     void quit() override;

@@ -82,7 +82,7 @@ FetchResult fetchOne(ReplyWaiter& waiter, const QString& ftpDir, const QString& 
     if (result.cancelled)
         return {Fetched::Stopped, {}};
     // A refusal by the host (550 and the like) or an order larger than announced stays so on every try.
-    if (result.tooLarge || result.replyCode >= 500)
+    if (result.tooLarge || result.refused || result.replyCode >= 500)
         return {Fetched::Skipped, result.reason()};
     return {Fetched::Failed, result.ok ? QStringLiteral("the transfer was incomplete") : result.reason()};
 }

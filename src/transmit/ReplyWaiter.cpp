@@ -31,13 +31,41 @@ FtpResult ReplyWaiter::request(const FtpRequest& request)
         if (m_stop)
             m_client.cancel();
     }
-    if (!result->replies.isEmpty()) {
-        const bool emptied = m_log.append(result->replies);
-        Q_EMIT m_events.repliesLogged(result->replies, emptied);
-    }
+    log(*result);
     if (result->unreachable)
         m_ui.info(cannotConnectMessage);
     return *result;
+}
+
+void ReplyWaiter::log(const FtpResult& result)
+{
+    if (!result.replies.isEmpty()) {
+        const bool emptied = m_log.append(result.replies);
+        Q_EMIT m_events.repliesLogged(result.replies, emptied);
+    }
+}
+
+bool ReplyWaiter::startUploads(const FtpUploads& uploads)
+{
+    m_polls = 0;
+    return !m_stop && m_client.startUploads(uploads);
+}
+
+ReplyWaiter::UploadsPoll ReplyWaiter::pollUploads()
+{
+    UploadsPoll poll;
+    poll.result = m_client.wait(pollMilliseconds);
+    // Taken after the wait: once the batch has ended, every one of its uploads has been reported.
+    poll.ended = m_client.takeUploaded();
+    for (const FtpUploaded& upload : std::as_const(poll.ended))
+        log(upload.result);
+    if (!poll.result) {
+        Q_EMIT m_events.transmissionCounter(u' ' + QString::number(++m_polls));
+        m_ui.pumpEvents();
+        if (m_stop)
+            m_client.cancel();
+    }
+    return poll;
 }
 
 void ReplyWaiter::note(const QString& line)

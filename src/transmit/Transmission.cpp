@@ -2,6 +2,7 @@
 
 #include "session/AppState.h"
 #include "session/CatalogFiles.h"
+#include "session/ConnectionsSetting.h"
 #include "session/Interaction.h"
 #include "text/ControlEscape.h"
 #include "text/TextHelpers.h"
@@ -10,6 +11,7 @@
 #include "transmit/ReplyWaiter.h"
 #include "transmit/SendGroups.h"
 #include "transmit/SentRecord.h"
+#include "transmit/SshHostKey.h"
 #include "transmit/WwwPagesCheck.h"
 
 #include <QDir>
@@ -34,6 +36,29 @@ void wipe(QByteArray& secret)
     secret.clear();
 }
 
+// The private key an SFTP log-in uses, from the Paths page; relative to the program directory. Empty for the
+// password.
+QString sshKeyPath(const AppState& state)
+{
+    const QString key = state.paths.sshKey.trimmed();
+    return key.isEmpty() ? QString() : QDir(state.programDir).filePath(key);
+}
+
+QString newHostQuestion(const FtpEndpoint& endpoint, const SshHostKey& key)
+{
+    return QStringLiteral("The host %1 is not known yet. Its %2 key has the fingerprint\n%3\n\n")
+               .arg(endpoint.shownName(), key.type(), key.fingerprint())
+        + trustHostQuestion;
+}
+
+QString changedKeyMessage(const FtpEndpoint& endpoint, const SshHostKey& key, const QString& knownHosts)
+{
+    return QStringLiteral("The key of the host %1 has changed: it is not the one that was trusted. Its %2 key now "
+                          "has the fingerprint\n%3\n\nSomeone may be posing as the host, so nothing was sent. If the "
+                          "host's key was changed on purpose, delete the host's line from %4 and log on again.")
+        .arg(endpoint.shownName(), key.type(), key.fingerprint(), QDir::toNativeSeparators(knownHosts));
+}
+
 // One LOGON click, from the prompts to the last message.
 class TransmissionRun
 {
@@ -45,6 +70,7 @@ public:
         , m_choices(choices)
         , m_waiter(waiter)
         , m_stop(stop)
+        , m_connections(connectionsSetting(state.paths.connections).value_or(standardConnections))
     { }
 
     ~TransmissionRun() { m_record.save(); }
@@ -64,8 +90,8 @@ public:
             return TransmissionOutcome::Stopped;
         if (!changed.ok) {
             // A refused directory ends the run: the files would otherwise land somewhere the site is not.
-            if (changed.replyCode >= 400)
-                status(changed.lastReply());
+            if (changed.replyCode >= 400 || changed.refused)
+                status(changed.reason());
             return TransmissionOutcome::DirectoryFailed;
         }
         status(QStringLiteral("CHANGED INTO DIR"));
@@ -104,10 +130,41 @@ private:
             login.endpoint = *endpoint;
             login.user = user;
             login.password = password;
-            const FtpResult result = m_waiter.request(login);
+            const QString knownHosts = knownHostsPath(m_state.programDir);
+            if (endpoint->ssh()) {
+                login.knownHosts = knownHosts;
+                login.privateKey = sshKeyPath(m_state);
+            }
+            FtpResult result = m_waiter.request(login);
+            // A host met for the first time is trusted only with the user's yes; then its key is added and the
+            // log-in made again, now against the key the user saw.
+            if (!result.ok && !result.cancelled && result.hostKey.check == SshHostKey::Check::New) {
+                if (!m_ui.ask(newHostQuestion(*endpoint, result.hostKey))) {
+                    wipe(login.password);
+                    status(QStringLiteral("The host's key was not trusted: nothing was sent."));
+                    return TransmissionOutcome::HostKeyRefused;
+                }
+                if (!addKnownHost(knownHosts, endpoint->host, endpoint->port, result.hostKey)) {
+                    wipe(login.password);
+                    m_ui.info(QStringLiteral("The host's key cannot be added to %1.")
+                                  .arg(QDir::toNativeSeparators(knownHosts)));
+                    return TransmissionOutcome::HostKeyRefused;
+                }
+                result = m_waiter.request(login);
+            }
             wipe(login.password);
             if (result.cancelled)
                 return TransmissionOutcome::Stopped;
+            if (!result.ok && result.hostKey.check == SshHostKey::Check::Changed) {
+                m_ui.beep();
+                m_ui.info(changedKeyMessage(*endpoint, result.hostKey, knownHosts));
+                status(QStringLiteral("The host's key has changed: nothing was sent."));
+                return TransmissionOutcome::HostKeyRefused;
+            }
+            if (!result.ok && result.hostKey.check == SshHostKey::Check::New) {
+                status(QStringLiteral("The host's key was not trusted: nothing was sent."));
+                return TransmissionOutcome::HostKeyRefused;
+            }
             if (!result.ok && !result.unreachable) {
                 // The host's refusal, a certificate that does not verify, TLS the host does not offer: said where
                 // a failed connection is said, and kept in the reply log.
@@ -133,6 +190,10 @@ private:
 
     std::optional<TransmissionOutcome> send(const SendGroup& group)
     {
+        // The home pages go one after another: their frames before the start page, which goes last, and three
+        // of them end the run at their first failure.
+        if (m_connections > 1 && group.number != 1)
+            return sendAtOnce(group);
         int failures = 0;
         int skipped = 0;
         qsizetype found = 0;
@@ -192,6 +253,12 @@ private:
             }
             progress(int(names.size()), int(names.size()));
         }
+        groupDone(group, found, skipped, notSent);
+        return std::nullopt;
+    }
+
+    void groupDone(const SendGroup& group, qsizetype found, int skipped, const QStringList& notSent)
+    {
         m_record.save();
         if (!notSent.isEmpty())
             m_ui.info(
@@ -203,6 +270,92 @@ private:
             done += QStringLiteral(" (%1 UNCHANGED)").arg(skipped);
         status(done);
         m_ui.beep();
+    }
+
+    // A group sent over several connections at once. The group is finished before the next starts, so the order of
+    // the groups holds as with one connection; a file's name is shown once it is on the host, and only those are
+    // recorded as sent.
+    std::optional<TransmissionOutcome> sendAtOnce(const SendGroup& group)
+    {
+        int skipped = 0;
+        qsizetype found = 0;
+        QStringList notSent;
+        FtpUploads uploads;
+        uploads.connections = m_connections;
+        struct Pending
+        {
+            QString name;
+            QString remote;
+            SentRecord::File file;
+            bool hashed = false;
+        };
+        QList<Pending> pending;
+        for (const QString& pattern : group.patterns) {
+            const QStringList names = listGroupFiles(group, pattern);
+            found += names.size();
+            const QDir folder(group.folder);
+            for (const QString& name : names) {
+                if (m_stop)
+                    return TransmissionOutcome::Stopped;
+                if (name.contains(u'\n') || name.contains(u'\r')) {
+                    notSent << escapeControlCharacters(name);
+                    continue;
+                }
+                Pending p {name, remoteName(group, name), {}, false};
+                p.file.group = group.number;
+                const QString local = folder.filePath(name);
+                p.hashed = hashFile(local, &p.file.size, &p.file.sha256);
+                if (m_choices.changedOnly && p.hashed && m_record.unchanged(p.remote, p.file.size, p.file.sha256)) {
+                    ++skipped;
+                    Q_EMIT m_state.events.transmissionCounter(QStringLiteral(" %1 UNCHANGED").arg(skipped));
+                    continue;
+                }
+                m_record.forget(p.remote);
+                FtpRequest store;
+                store.kind = FtpRequest::Kind::Store;
+                store.directory = ftpDir();
+                store.remoteName = p.remote;
+                store.localPath = local;
+                uploads.stores << store;
+                pending << p;
+            }
+        }
+        const int total = int(pending.size()) + skipped;
+        int done = skipped;
+        progress(done, total);
+        if (!pending.isEmpty()) {
+            if (!m_waiter.startUploads(uploads))
+                return TransmissionOutcome::Stopped;
+            QElapsedTimer sinceSave;
+            sinceSave.start();
+            for (;;) {
+                const ReplyWaiter::UploadsPoll poll = m_waiter.pollUploads();
+                for (const FtpUploaded& upload : poll.ended) {
+                    if (!upload.result.ok)
+                        continue;
+                    const Pending& p = pending[upload.index];
+                    if (p.hashed)
+                        m_record.sent(p.remote, p.file);
+                    status(p.name);
+                    progress(++done, total);
+                }
+                if (sinceSave.hasExpired(recordSaveMilliseconds)) {
+                    m_record.save();
+                    sinceSave.restart();
+                }
+                if (!poll.result)
+                    continue;
+                if (poll.result->cancelled)
+                    return TransmissionOutcome::Stopped;
+                if (!poll.result->ok) {
+                    m_record.save();
+                    m_ui.info(problemTransmittingMessage);
+                    return TransmissionOutcome::Problem;
+                }
+                break;
+            }
+        }
+        groupDone(group, found, skipped, notSent);
         return std::nullopt;
     }
 
@@ -213,6 +366,7 @@ private:
     const TransmissionChoices& m_choices;
     ReplyWaiter& m_waiter;
     const bool& m_stop;
+    const int m_connections; // uploads at once
     SentRecord m_record;
 };
 
@@ -254,7 +408,14 @@ TransmissionOutcome Transmission::logon(const AppState& state, Interaction& ui)
     }
 
     QString user = ui.prompt(logonIdPrompt, QStringLiteral("LOGON ID")).value_or(QString());
-    QString password = ui.prompt(passwordPrompt, QStringLiteral("PASSWORD"), true).value_or(QString());
+    // With an SSH key the password is not asked for: its passphrase is, when it has one.
+    const std::optional<FtpEndpoint> endpoint = parseFtpUrl(state.paths.ftpUrl);
+    const QString key = sshKeyPath(state);
+    QString password;
+    if (!endpoint || !endpoint->ssh() || key.isEmpty())
+        password = ui.prompt(passwordPrompt, QStringLiteral("PASSWORD"), true).value_or(QString());
+    else if (privateKeyIsEncrypted(key))
+        password = ui.prompt(passphrasePrompt, QStringLiteral("PASSPHRASE"), true).value_or(QString());
     QByteArray userBytes = user.toUtf8();
     QByteArray passwordBytes = password.toUtf8();
     wipe(password);

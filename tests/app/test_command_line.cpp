@@ -58,6 +58,11 @@ INSTANTIATE_TEST_SUITE_P(App, CommandLineParse,
         ArgsCase {{"transmit", "--user", "u"}, Action::UsageError, ""},
         ArgsCase {{"transmit", "--catalog", "c.mdb", "--user", "u", "--no-items"}, Action::UsageError, ""},
         ArgsCase {{"transmit", "generate"}, Action::UsageError, ""},
+        ArgsCase {{"transmit", "--catalog", "c", "--user", "u", "--connections", "0"}, Action::UsageError, ""},
+        ArgsCase {{"transmit", "--catalog", "c", "--user", "u", "--connections", "17"}, Action::UsageError, ""},
+        ArgsCase {{"transmit", "--catalog", "c", "--user", "u", "--connections=x"}, Action::UsageError, ""},
+        ArgsCase {{"transmit", "--catalog", "c", "--user", "u", "--ssh-key"}, Action::UsageError, ""},
+        ArgsCase {{"generate", "--catalog", "c", "--target", "www", "--accept-new-host-key"}, Action::UsageError, ""},
         ArgsCase {{"thumbs", "transmit", "--catalog", "a"}, Action::UsageError, ""}));
 
 TEST(CommandLine, RepairTakesTheCatalogFile)
@@ -90,6 +95,17 @@ TEST(CommandLineTransmit, EverySwitchTicksItsBox)
         QStringLiteral("c.mdb"), QStringLiteral("--user"), QStringLiteral("shop")});
     EXPECT_FALSE(none.transmission.sendHomePage || none.transmission.getNewOrders || none.transmission.changedOnly);
     EXPECT_TRUE(none.transmission.files.isEmpty());
+    EXPECT_TRUE(none.sshKey.isEmpty());
+    EXPECT_FALSE(none.acceptNewHostKey);
+    EXPECT_EQ(none.connections, 0);
+
+    const CommandLine sftp = parseCommandLine({QStringLiteral("transmit"), QStringLiteral("--catalog"),
+        QStringLiteral("c.mdb"), QStringLiteral("--user"), QStringLiteral("shop"), QStringLiteral("--ssh-key"),
+        QStringLiteral("keys/id_ed25519"), QStringLiteral("--accept-new-host-key"), QStringLiteral("--connections=6")});
+    ASSERT_EQ(sftp.action, Action::Transmit) << sftp.error.toStdString();
+    EXPECT_EQ(sftp.sshKey, QStringLiteral("keys/id_ed25519"));
+    EXPECT_TRUE(sftp.acceptNewHostKey);
+    EXPECT_EQ(sftp.connections, 6);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -135,6 +136,51 @@ TEST_F(TransmitCommand, SendsTheSiteAndSaysWhatHappened)
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QStringLiteral(" NEW ORDERS!")));
     EXPECT_EQ(readBytes(home.file(QStringLiteral("o-42.txt"))), QByteArray("an order"));
+}
+
+// Over SFTP the command trusts a host it has not met only when told to, logs in with the key it is given, and
+// sends over several connections.
+TEST_F(TransmitCommand, SftpTrustsANewHostOnlyWhenTold)
+{
+    SshServer ssh;
+    if (!ssh.started()) {
+        if (geteuid() != 0 || ssh.why().contains(QLatin1String("not installed")))
+            GTEST_SKIP() << ssh.why().toStdString();
+        FAIL() << ssh.why().toStdString();
+    }
+    {
+        auto db = Database::open(home.file(QStringLiteral("ct_demo.mdb")));
+        const qint64 row = rowsInStoredOrder(*db, QStringLiteral("company profile")).first().rowid;
+        saveRow(*db, QStringLiteral("company profile"), row, {{QStringLiteral("FTP URL"), ssh.url()}});
+    }
+    const QStringList args {QStringLiteral("--home"), home.path(), QStringLiteral("transmit"),
+        QStringLiteral("--catalog"), QStringLiteral("ct_demo.mdb"), QStringLiteral("--user"), ssh.user(),
+        QStringLiteral("--items"), QStringLiteral("--send-anyway"), QStringLiteral("--ssh-key"), ssh.userKey(),
+        QStringLiteral("--connections"), QStringLiteral("3")};
+    const QString knownHosts = home.file(QStringLiteral("known_hosts"));
+
+    Ran r = runVendra(args);
+    EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(ssh.fingerprint() + QStringLiteral("  Trust this host? no"))) << r.err.toStdString();
+    EXPECT_FALSE(QFile::exists(knownHosts));
+    EXPECT_FALSE(QFile::exists(ssh.home() + QStringLiteral("site/item0.htm")));
+
+    r = runVendra(args + QStringList {QStringLiteral("--accept-new-host-key")});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Trust this host? yes")));
+    EXPECT_TRUE(QFile::exists(knownHosts));
+    EXPECT_TRUE(QFile::exists(ssh.home() + QStringLiteral("site/item0.htm")));
+    EXPECT_TRUE(r.err.contains(QStringLiteral("reply: ")));
+
+    // Known now: no question, and the option changes nothing for a host whose key changed.
+    r = runVendra(args);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains(QStringLiteral("Trust this host?")));
+    ASSERT_TRUE(ssh.restartWithNewHostKey()) << ssh.why().toStdString();
+    r = runVendra(args + QStringList {QStringLiteral("--accept-new-host-key")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("has changed"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(knownHosts)) << r.err.toStdString();
 }
 
 // Pages older than the catalogue are refused unless the command says to send them all the same.

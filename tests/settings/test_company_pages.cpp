@@ -280,12 +280,39 @@ TEST(Paths, UpdateStoresFoldersAndServerPathsWithTheirFinalSlash)
 
     const QStringList expected = {f.home.file(QStringLiteral("test/html_www/")), QStringLiteral("images/"),
         QStringLiteral("/cgi-bin/"), QString(), QStringLiteral("ftp.example.com"), QStringLiteral("www"),
-        f.home.file(QStringLiteral("test/html_loc/")), f.home.file(QStringLiteral("test/html_loc/images/"))};
+        f.home.file(QStringLiteral("test/html_loc/")), f.home.file(QStringLiteral("test/html_loc/images/")), QString(),
+        QString()};
     const Record row = f.profile();
     for (int i = 0; i < int(pathBoxes.size()); ++i) {
         EXPECT_EQ(row.text(QLatin1String(pathBoxes[i].field)), expected[i]) << pathBoxes[i].tag;
         EXPECT_EQ(PathsSettings::box(f.state, i), expected[i]) << "the box shows it: " << pathBoxes[i].tag;
     }
+}
+
+// The SSH key and the number of connections came after the catalog file's first columns: a catalogue without them
+// gains them when they are stored, and a number of connections out of range is refused.
+TEST(Paths, SshKeyAndConnectionsAreStoredInACatalogueThatLackedThem)
+{
+    CatalogueFixture f;
+    ASSERT_FALSE(f.db().columnsOf(QStringLiteral("company profile")).contains(QStringLiteral("SSH key")))
+        << "the template has no such column: the catalogue gains it";
+    for (const char* bad : {"0", "17", "four"}) {
+        f.ui.log.clear();
+        f.state.paths.connections = QLatin1String(bad);
+        EXPECT_FALSE(PathsSettings().update(f.state, f.ui)) << bad;
+        ASSERT_FALSE(f.ui.log.isEmpty());
+        EXPECT_TRUE(f.ui.log.first().contains(QLatin1String("Connections: give a number from 1 to 16"))) << bad;
+    }
+    f.ui.log.clear();
+    f.state.paths.sshKey = QStringLiteral("keys/id_ed25519");
+    f.state.paths.connections = QStringLiteral("8");
+    EXPECT_TRUE(PathsSettings().update(f.state, f.ui)) << f.ui.log.join(u'\n').toStdString();
+    EXPECT_EQ(f.profile().text(QStringLiteral("SSH key")), QStringLiteral("keys/id_ed25519"));
+    EXPECT_EQ(f.profile().text(QStringLiteral("FTP connections")), QStringLiteral("8"));
+    f.state.paths = {};
+    PathsSettings().load(f.state, f.ui);
+    EXPECT_EQ(f.state.paths.sshKey, QStringLiteral("keys/id_ed25519"));
+    EXPECT_EQ(f.state.paths.connections, QStringLiteral("8"));
 }
 
 TEST(Paths, AStoredFolderWithoutItsFinalSlashIsReadWithIt)

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QThread>
 #include <arpa/inet.h>
+#include <cstring>
 #include <netinet/in.h>
 #include <poll.h>
 #include <pwd.h>
@@ -236,6 +237,152 @@ bool makeTestCertificates(const QString& folder, QString* why)
                 QStringLiteral("-CAcreateserial"), QStringLiteral("-out"), QStringLiteral("server.pem"),
                 QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-extfile"), QStringLiteral("server.ext")},
             folder, why);
+}
+
+namespace {
+
+constexpr const char* testUserPrefix = "vendra-t";
+
+// Test users whose process is gone: a test run that crashed left them behind.
+void removeLeftoverTestUsers()
+{
+    const QStringList lines = QString::fromUtf8(readBytes(QStringLiteral("/etc/passwd"))).split(u'\n');
+    for (const QString& line : lines) {
+        const QString name = line.section(u':', 0, 0);
+        if (!name.startsWith(QLatin1String(testUserPrefix)))
+            continue;
+        const QString pid = name.mid(int(std::strlen(testUserPrefix))).section(u'-', 0, 0);
+        if (!pid.isEmpty() && !QFileInfo::exists(QStringLiteral("/proc/") + pid)) {
+            QString ignored;
+            run(QStringLiteral("/usr/sbin/userdel"), {QStringLiteral("-f"), name}, QStringLiteral("/"), &ignored);
+        }
+    }
+}
+
+bool feed(const QString& program, const QStringList& arguments, const QByteArray& input, QString* why)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        process.kill();
+        *why = program + QStringLiteral(": ") + QString::fromLocal8Bit(process.readAllStandardError());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+SshServer::SshServer()
+{
+    static int count = 0;
+    if (geteuid() != 0) {
+        m_why = QStringLiteral("the test sshd needs root");
+        return;
+    }
+    if (!QFile::exists(QStringLiteral("/usr/sbin/sshd")) || !QFile::exists(QStringLiteral("/usr/bin/ssh-keygen"))) {
+        m_why = QStringLiteral("openssh-server is not installed");
+        return;
+    }
+    removeLeftoverTestUsers();
+    m_folder = m_dir.path() + u'/';
+    m_home = m_folder + QStringLiteral("home/");
+    QDir().mkpath(m_home);
+    // The user must reach its home through the temporary folder.
+    QFile::setPermissions(m_dir.path(),
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+            | QFile::ExeOther);
+    m_user = QLatin1String(testUserPrefix) + QString::number(::getpid()) + u'-' + QString::number(++count);
+    const QString keygen = QStringLiteral("/usr/bin/ssh-keygen");
+    const auto makeKey = [&](const QString& file, const QString& passphrase) {
+        return run(keygen,
+            {QStringLiteral("-q"), QStringLiteral("-t"), QStringLiteral("ed25519"), QStringLiteral("-N"), passphrase,
+                QStringLiteral("-C"), QStringLiteral("vendra test"), QStringLiteral("-f"), file},
+            m_folder, &m_why);
+    };
+    if (!makeKey(QStringLiteral("host_key"), {}) || !makeKey(QStringLiteral("user_key"), {}))
+        return;
+    // The locked key is the same pair under a passphrase, so one authorized key serves both.
+    if (!QFile::copy(userKey(), lockedUserKey())
+        || !run(keygen,
+            {QStringLiteral("-q"), QStringLiteral("-p"), QStringLiteral("-N"), passphrase, QStringLiteral("-P"),
+                QString(), QStringLiteral("-f"), lockedUserKey()},
+            m_folder, &m_why))
+        return;
+    QFile::copy(userKey() + QStringLiteral(".pub"), m_folder + QStringLiteral("authorized_keys"));
+    if (!run(QStringLiteral("/usr/sbin/useradd"),
+            {QStringLiteral("-M"), QStringLiteral("-d"), m_dir.path() + QStringLiteral("/home"), QStringLiteral("-s"),
+                QStringLiteral("/bin/bash"), m_user},
+            m_folder, &m_why))
+        return;
+    m_userAdded = true;
+    if (!feed(QStringLiteral("/usr/sbin/chpasswd"), {}, (m_user + u':' + password + u'\n').toUtf8(), &m_why))
+        return;
+    handOver(m_home);
+    QDir().mkpath(QStringLiteral("/run/sshd")); // sshd's own empty folder for its unprivileged part
+    m_port = unusedPort();
+    if (!startDaemon())
+        m_port = 0;
+}
+
+bool SshServer::startDaemon()
+{
+    const QByteArray folder = QFile::encodeName(m_folder);
+    const QByteArray config = "Port " + QByteArray::number(m_port) + "\nListenAddress 127.0.0.1\nHostKey " + folder
+        + "host_key\nPidFile none\nUsePAM no\nPasswordAuthentication yes\nKbdInteractiveAuthentication no\n"
+          "PubkeyAuthentication yes\nAuthorizedKeysFile "
+        + folder + "authorized_keys\nStrictModes no\nPermitRootLogin no\nAllowUsers " + m_user.toUtf8()
+        + "\nSubsystem sftp internal-sftp\nForceCommand internal-sftp\nAllowTcpForwarding no\n"
+          "X11Forwarding no\nMaxStartups 64\nLogLevel ERROR\n";
+    writeBytes(m_folder + QStringLiteral("sshd_config"), config);
+    m_process.start(QStringLiteral("/usr/sbin/sshd"),
+        {QStringLiteral("-f"), m_folder + QStringLiteral("sshd_config"), QStringLiteral("-D"), QStringLiteral("-e")});
+    if (!m_process.waitForStarted(startMilliseconds) || !listening(m_port, m_process, true)) {
+        m_why = QStringLiteral("sshd did not start: ") + QString::fromLocal8Bit(m_process.readAllStandardError());
+        stopProcess(m_process);
+        return false;
+    }
+    return true;
+}
+
+SshServer::~SshServer()
+{
+    stopProcess(m_process);
+    if (m_userAdded) {
+        QString ignored;
+        run(QStringLiteral("/usr/sbin/userdel"), {QStringLiteral("-f"), m_user}, QStringLiteral("/"), &ignored);
+    }
+}
+
+QString SshServer::fingerprint() const
+{
+    QProcess process;
+    process.start(QStringLiteral("/usr/bin/ssh-keygen"),
+        {QStringLiteral("-l"), QStringLiteral("-f"), m_folder + QStringLiteral("host_key.pub")});
+    process.waitForFinished(10000);
+    // "256 SHA256:xxxx vendra test (ED25519)"
+    return QString::fromUtf8(process.readAllStandardOutput()).section(u' ', 1, 1);
+}
+
+bool SshServer::restartWithNewHostKey()
+{
+    stopProcess(m_process);
+    QFile::remove(m_folder + QStringLiteral("host_key"));
+    QFile::remove(m_folder + QStringLiteral("host_key.pub"));
+    if (!run(QStringLiteral("/usr/bin/ssh-keygen"),
+            {QStringLiteral("-q"), QStringLiteral("-t"), QStringLiteral("ed25519"), QStringLiteral("-N"), QString(),
+                QStringLiteral("-f"), QStringLiteral("host_key")},
+            m_folder, &m_why))
+        return false;
+    return startDaemon();
+}
+
+void SshServer::handOver(const QString& path) const
+{
+    if (const passwd* user = getpwnam(m_user.toUtf8().constData()))
+        (void)::chown(QFile::encodeName(path).constData(), user->pw_uid, user->pw_gid);
 }
 
 int unusedPort()

@@ -89,6 +89,49 @@ private:
     QString m_why;
 };
 
+// OpenSSH's sshd on 127.0.0.1 and a free port, run from its own config and a fresh ed25519 host key in a temporary
+// folder (never /etc/ssh), for a throw-away local user with a password and an ed25519 key, whose home is the folder
+// home() and who may only use SFTP. The server is stopped by its PID and the user removed when the object goes;
+// users that a crashed test run left behind are removed on the next start. It needs root and /usr/sbin/sshd;
+// without them it does not start, and why() says which. (ed25519 throughout: Debian's libssh2 cannot sign with
+// RSA/SHA-2 as OpenSSH asks for.)
+class SshServer
+{
+public:
+    static inline const QString password = QStringLiteral("s3cret-Pa55");
+
+    SshServer();
+    ~SshServer();
+
+    bool started() const { return m_port > 0; }
+    QString why() const { return m_why; }
+    int port() const { return m_port; }
+    QString url() const { return QStringLiteral("sftp://127.0.0.1:%1").arg(m_port); }
+    QString user() const { return m_user; }
+    QString home() const { return m_home; } // the user's home, ending with "/"
+    QString userKey() const { return m_folder + QStringLiteral("user_key"); } // the user's private key, no passphrase
+    // The same key pair under a passphrase: the private key file.
+    QString lockedUserKey() const { return m_folder + QStringLiteral("locked_key"); }
+    static inline const QString passphrase = QStringLiteral("open-Sesame-7");
+    // The host key's fingerprint, "SHA256:...".
+    QString fingerprint() const;
+    // Starts the server again on the same port with a new host key: the host's key has changed.
+    bool restartWithNewHostKey();
+    // Makes a file the test wrote the user's own.
+    void handOver(const QString& path) const;
+
+private:
+    bool startDaemon();
+    QTemporaryDir m_dir;
+    QString m_folder;
+    QString m_home;
+    QString m_user;
+    bool m_userAdded = false;
+    QProcess m_process;
+    int m_port = 0;
+    QString m_why;
+};
+
 // A certificate authority and a server certificate it signed for 127.0.0.1 and localhost, made with openssl in
 // folder: ca.pem, server.pem, server.key. False, with why, when openssl fails.
 bool makeTestCertificates(const QString& folder, QString* why);

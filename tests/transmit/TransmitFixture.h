@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 // A catalogue's paths below a fresh program directory, a transmission with short time-outs and a scripted user
-// who answers the two prompts. The FTP DIR is "site".
+// who answers the two prompts. The FTP DIR is "site"; files go one at a time.
 class TransmitTest : public ::testing::Test
 {
 protected:
@@ -41,6 +41,8 @@ protected:
         state.paths.localImagePath = home.file(QStringLiteral("shop/html_loc/images/"));
         state.paths.imageUrl = QStringLiteral("images");
         state.paths.ftpDir = QStringLiteral("site");
+        // One upload at a time, whose order the tests can name; the tests of several at once set their own.
+        state.paths.connections = QStringLiteral("1");
         QDir().mkpath(state.paths.wwwHtmlPath);
         QDir().mkpath(state.paths.localImagePath + QStringLiteral("thumbs"));
         makeTransmission(quickTimeOuts());

@@ -44,7 +44,9 @@ INSTANTIATE_TEST_SUITE_P(Transmit, FtpUrlSetting,
         UrlCase {"ftp://user:pw@ftp.example.com", false, "", FtpSecurity::Plain},
         UrlCase {"ftp://ftp.example.com/www", false, "", FtpSecurity::Plain},
         UrlCase {"http://www.example.com", false, "", FtpSecurity::Plain},
-        UrlCase {"sftp://ftp.example.com", false, "", FtpSecurity::Plain},
+        UrlCase {"sftp://ftp.example.com", true, "sftp://ftp.example.com:22/", FtpSecurity::Ssh},
+        UrlCase {"SFTP://shop.example:2222/", true, "sftp://shop.example:2222/", FtpSecurity::Ssh},
+        UrlCase {"sftp://user@shop.example", false, "", FtpSecurity::Plain},
         UrlCase {"ftp.example.com:port", false, "", FtpSecurity::Plain},
         UrlCase {"ftp.example.com:99999", false, "", FtpSecurity::Plain},
         UrlCase {"ftp.example.com?x=1", false, "", FtpSecurity::Plain}));
@@ -70,5 +72,39 @@ INSTANTIATE_TEST_SUITE_P(Transmit, FtpPathInUrl,
         PathCase {"www/shop", "www/shop"}, PathCase {"www/shop/", "www/shop"}, PathCase {"www//shop", "www/shop"},
         PathCase {"/var/www", "%2Fvar/www"}, PathCase {"/", "%2F"},
         PathCase {"images/thumbs/caf\xc3\xa9.jpg", "images/thumbs/caf%C3%A9.jpg"}));
+
+struct FolderCase
+{
+    const char* setting;
+    const char* directory;
+    const char* url;
+};
+
+class RemoteFolderUrl : public ::testing::TestWithParam<FolderCase>
+{
+};
+
+// An FTP path is relative to the log-in directory; an SFTP one to the user's home, "~", unless it is absolute.
+TEST_P(RemoteFolderUrl, IsBelowTheLogInDirectoryUnlessAbsolute)
+{
+    const std::optional<FtpEndpoint> endpoint = parseFtpUrl(QString::fromUtf8(GetParam().setting));
+    ASSERT_TRUE(endpoint);
+    EXPECT_EQ(endpoint->directoryUrl(QString::fromUtf8(GetParam().directory)), QByteArray(GetParam().url));
+}
+
+INSTANTIATE_TEST_SUITE_P(Transmit, RemoteFolderUrl,
+    ::testing::Values(FolderCase {"ftp.example.com", "", "ftp://ftp.example.com:21/"},
+        FolderCase {"ftp.example.com", "www/shop", "ftp://ftp.example.com:21/www/shop/"},
+        FolderCase {"ftp.example.com", "/var/www", "ftp://ftp.example.com:21/%2Fvar/www/"},
+        FolderCase {"sftp://h.example", "", "sftp://h.example:22/~/"},
+        FolderCase {"sftp://h.example", "www/my shop", "sftp://h.example:22/~/www/my%20shop/"},
+        FolderCase {"sftp://h.example", "/var/www", "sftp://h.example:22/var/www/"},
+        FolderCase {"sftp://h.example", "/", "sftp://h.example:22/"}));
+
+TEST(SftpQuotedPath, QuotesAndEscapesTheName)
+{
+    EXPECT_EQ(sftpQuotedPath("site/o-1.txt"), QByteArray("\"site/o-1.txt\""));
+    EXPECT_EQ(sftpQuotedPath("a \"b\" c\\d"), QByteArray("\"a \\\"b\\\" c\\\\d\""));
+}
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "app/commands/CommandLine.h"
 
+#include "session/ConnectionsSetting.h"
+
 #include <QRegularExpression>
 #include <optional>
 
@@ -216,6 +218,19 @@ CommandLine parseCommandLine(const QStringList& arguments)
                 return usageError(error);
             cl.transmission.files = value;
             cl.transmission.sendSpecifiedFiles = true;
+        } else if (transmit && optionValue(arguments, i, QStringLiteral("--ssh-key"), &value, &error)) {
+            if (!error.isEmpty())
+                return usageError(error);
+            cl.sshKey = value;
+        } else if (transmit && optionValue(arguments, i, QStringLiteral("--connections"), &value, &error)) {
+            if (!error.isEmpty())
+                return usageError(error);
+            const std::optional<int> n = connectionsSetting(value);
+            if (value.trimmed().isEmpty() || !n)
+                return usageError(QStringLiteral("--connections must be a number from 1 to %1").arg(maxConnections));
+            cl.connections = *n;
+        } else if (transmit && arg == QLatin1String("--accept-new-host-key")) {
+            cl.acceptNewHostKey = true;
         } else if (transmit && arg == QLatin1String("--send-anyway")) {
             cl.sendAnyway = true;
         } else if (transmit && arg == QLatin1String("--check")) {
@@ -281,6 +296,7 @@ QString usageText()
         "       vendra [--home DIR] transmit --catalog FILE --user ID [--home-page] [--categories] [--items]\n"
         "              [--support-files] [--item-images] [--thumbs] [--sounds] [--files PATH-OR-PATTERN]\n"
         "              [--get-orders] [--changed-only] [--send-anyway] [--check] [--password-file FILE]\n"
+        "              [--ssh-key FILE] [--accept-new-host-key] [--connections N]\n"
         "       vendra [--home DIR] check --catalog FILE --target local|www [--format text|json]\n"
         "       vendra [--home DIR] import --catalog FILE [--dry-run] [--replace] [--create-categories]\n"
         "              [--images-from DIR] [--fetch-images] ITEMS.csv\n"
@@ -318,11 +334,19 @@ QString usageText()
         "Exit status: 0 repaired, 1 not repaired, 2 usage error.\n"
         "\n"
         "transmit: logs in to the catalogue's FTP URL and sends to its FTP DIR, as \"Catalog Transmissions\" does.\n"
+        "An FTP URL sftp://HOST[:PORT] sends over SSH, checking the host's key against known_hosts in the\n"
+        "program directory.\n"
         "  --catalog FILE        the catalog file (a relative name is taken in the program directory)\n"
         "  --user ID             the log-on ID; the password is asked for on the terminal (not shown), or,\n"
         "                        without a terminal, read from the environment variable VENDRA_FTP_PASSWORD\n"
         "  --password-file FILE  read the password from the first line of FILE instead, which only its owner\n"
         "                        may be able to read (as from cron)\n"
+        "  --ssh-key FILE        SFTP: log in with this private key instead of the password (its passphrase, if\n"
+        "                        it has one, is taken as the password is); default: the Paths page's SSH key\n"
+        "  --accept-new-host-key SFTP: trust a host met for the first time and add its key to known_hosts;\n"
+        "                        without it such a host is refused. A changed key is always refused\n"
+        "  --connections N       send over up to N connections at once (1 to 16; default: the Paths page's\n"
+        "                        setting, else 4)\n"
         "  --home-page, --categories, --items, --support-files, --item-images, --thumbs, --sounds\n"
         "                        the groups of files to send, always in that order\n"
         "  --files PATH-OR-PATTERN  send these files first (the last part may hold * and ?)\n"

@@ -45,6 +45,9 @@ struct CommandLine
     bool checkSiteFirst = false; // --check
     TransmissionChoices transmission;
     bool sendAnyway = false; // pages missing or older than the catalogue are sent without asking
+    QString sshKey; // in place of the Paths page's SSH key
+    bool acceptNewHostKey = false; // an SFTP host met for the first time is trusted
+    int connections = 0; // in place of the Paths page's setting; 0 for that
 
     // import, export, snapshots and restore
     QString file; // the item list to import, or the snapshot to restore

@@ -64,22 +64,29 @@ int runTransmitCommand(const CommandLine& cl, AppState& state, CliInteraction& u
     // Read before anything else and dropped from the environment at once; never an argument, so never in the
     // process list.
     const bool fromEnvironment = cl.passwordFile.isEmpty() && !isatty(STDIN_FILENO);
-    if (fromEnvironment && !qEnvironmentVariableIsSet(ftpPasswordVariable)) {
+    // A key without a passphrase needs nothing more.
+    if (fromEnvironment && !qEnvironmentVariableIsSet(ftpPasswordVariable) && cl.sshKey.isEmpty()) {
         ui.line(QStringLiteral("vendra: transmit needs the password: there is no terminal to ask on, so set ")
             + QLatin1String(ftpPasswordVariable) + QStringLiteral(" or give --password-file"));
         return 2;
     }
+    const bool passwordInEnvironment = qEnvironmentVariableIsSet(ftpPasswordVariable);
     // Wiped from the environment whether it is used or not.
     const QString environmentPassword
         = qEnvironmentVariableIsSet(ftpPasswordVariable) ? passwordFromEnvironment() : QString();
-    if (fromEnvironment)
+    // A key's passphrase comes from where the password would.
+    if (fromEnvironment && passwordInEnvironment) {
         ui.promptAnswers.insert(passwordPrompt, environmentPassword);
+        ui.promptAnswers.insert(passphrasePrompt, environmentPassword);
+    }
     if (!cl.passwordFile.isEmpty()) {
         const std::optional<QString> password = passwordFromFile(cl.passwordFile, ui);
         if (!password)
             return 1;
         ui.promptAnswers.insert(passwordPrompt, *password);
+        ui.promptAnswers.insert(passphrasePrompt, *password);
     }
+    ui.answersByEnding.insert(trustHostQuestion, cl.acceptNewHostKey);
     ui.promptAnswers.insert(logonIdPrompt, cl.user);
     // Without --send-anyway, the command refuses pages that are missing or older than the catalogue, as the window
     // asks about them.
@@ -93,6 +100,11 @@ int runTransmitCommand(const CommandLine& cl, AppState& state, CliInteraction& u
 
     if (openCommandCatalog(cl.catalog, state, ui) != 0)
         return 1;
+    // The options stand in for the Paths page's settings for this run only; nothing is stored.
+    if (!cl.sshKey.isEmpty())
+        state.paths.sshKey = QDir::current().absoluteFilePath(cl.sshKey);
+    if (cl.connections > 0)
+        state.paths.connections = QString::number(cl.connections);
 
     Transmission transmission;
     transmission.choices = choices;

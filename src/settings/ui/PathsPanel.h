@@ -1,6 +1,7 @@
 #pragma once
 
 #include "session/SessionContext.h"
+#include "settings/PathsSettings.h"
 
 #include <QWidget>
 #include <array>
@@ -22,5 +23,5 @@ public:
 private:
     PathsSettings& m_logic;
     SessionContext m_context;
-    std::array<QLineEdit*, 8> m_boxes {};
+    std::array<QLineEdit*, pathBoxes.size()> m_boxes {};
 };

@@ -23,6 +23,9 @@ parser.add_argument("--truncate-retr", action="store_true", help="send half of e
 parser.add_argument("--listing", help="answer LIST with the bytes of this file")
 parser.add_argument("--echo-password", action="store_true", help="repeat the password in the log-in replies")
 parser.add_argument("--silent", action="store_true", help="accept connections and never say a word")
+parser.add_argument("--delay", type=int, default=0,
+                    help="wait this many milliseconds before every reply (a slow link); each connection runs in a "
+                         "thread of its own, so the waits do not add up across connections")
 parser.add_argument("--tls", nargs=2, metavar=("CERT", "KEY"), help="require explicit TLS (AUTH TLS)")
 args = parser.parse_args()
 
@@ -44,7 +47,7 @@ if args.silent:
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler, TLS_DTPHandler, TLS_FTPHandler
-from pyftpdlib.servers import FTPServer
+from pyftpdlib.servers import FTPServer, ThreadedFTPServer
 import logging
 
 logging.basicConfig(level=logging.ERROR)
@@ -53,6 +56,11 @@ state = {"stor_failures": 0}
 
 
 class Handler(base):
+    def respond(self, resp, logfun=logging.debug):
+        if args.delay:
+            time.sleep(args.delay / 1000.0)
+        return super().respond(resp, logfun)
+
     def pre_process_command(self, line, cmd, arg):
         if args.log and cmd != "PASS":
             with open(args.log, "a") as log:
@@ -117,6 +125,6 @@ if args.tls:
     Handler.tls_control_required = True
     Handler.tls_data_required = True
     Handler.dtp_handler = SecureDataHandler
-server = FTPServer(("127.0.0.1", 0), Handler)
+server = (ThreadedFTPServer if args.delay else FTPServer)(("127.0.0.1", 0), Handler)
 announce(server.socket.getsockname()[1])
 server.serve_forever(timeout=0.5)
