@@ -1,149 +1,167 @@
 #include "tools/HtmlLinks.h"
 
 #include <algorithm>
-#include <gumbo.h>
+#include <cstring>
+#include <libxml/HTMLparser.h>
+#include <libxml/parser.h>
+#include <mutex>
 #include <vector>
-
-// The parser allocates every node, attribute and text piece on its own: from a bump arena that is emptied after
-// each page, that is a pointer increment, and the tree goes at once instead of piece by piece.
-struct HtmlLinkReader::Arena
-{
-    static constexpr std::size_t chunkSize = std::size_t(1) << 20;
-    static constexpr std::size_t kept = 8 * chunkSize; // what a very large page leaves behind is given back
-
-    struct Chunk
-    {
-        std::unique_ptr<char[]> bytes;
-        std::size_t size;
-    };
-    std::vector<Chunk> chunks;
-    std::size_t current = 0; // the chunk being filled
-    std::size_t used = 0; // in it
-
-    void* allocate(std::size_t n)
-    {
-        n = (n + 15) & ~std::size_t(15); // as malloc aligns
-        while (current < chunks.size() && used + n > chunks[current].size) {
-            ++current;
-            used = 0;
-        }
-        if (current == chunks.size()) {
-            const std::size_t size = std::max(chunkSize, n);
-            chunks.push_back({std::make_unique<char[]>(size), size});
-            used = 0;
-        }
-        void* p = chunks[current].bytes.get() + used;
-        used += n;
-        return p;
-    }
-
-    void clear()
-    {
-        std::size_t total = 0;
-        std::size_t keep = 0;
-        while (keep < chunks.size() && total + chunks[keep].size <= kept)
-            total += chunks[keep++].size;
-        chunks.resize(keep);
-        current = 0;
-        used = 0;
-    }
-
-    static void* gumboAllocate(void* arena, std::size_t n) { return static_cast<Arena*>(arena)->allocate(n); }
-    static void gumboFree(void*, void*) { }
-};
 
 namespace {
 
-QByteArrayView attributeValue(const GumboElement& element, const char* name)
+// The tokenizer's tables are built once for the process, before any thread parses.
+void initialiseParser()
 {
-    const GumboAttribute* a = gumbo_get_attribute(&element.attributes, name);
-    return a ? QByteArrayView(a->value) : QByteArrayView();
+    static std::once_flag once;
+    std::call_once(once, [] { xmlInitParser(); });
 }
 
-bool hasAttribute(const GumboElement& element, const char* name)
+const char* attributeValue(const xmlChar** attributes, const char* name)
 {
-    return gumbo_get_attribute(&element.attributes, name) != nullptr;
+    if (!attributes)
+        return nullptr;
+    for (const xmlChar** a = attributes; a[0]; a += 2) {
+        if (std::strcmp(reinterpret_cast<const char*>(a[0]), name) == 0)
+            return a[1] ? reinterpret_cast<const char*>(a[1]) : "";
+    }
+    return nullptr;
 }
 
-QByteArrayView tagName(const GumboElement& element)
+QByteArrayView view(const char* text)
 {
-    if (element.tag != GUMBO_TAG_UNKNOWN)
-        return QByteArrayView(gumbo_normalized_tagname(element.tag));
-    // A tag the tokenizer does not know: its name as written.
-    GumboStringPiece piece = element.original_tag;
-    gumbo_tag_from_original_text(&piece);
-    return QByteArrayView(piece.data, qsizetype(piece.length));
+    return text ? QByteArrayView(text) : QByteArrayView();
 }
 
-class Collector
+bool is(const char* tag, const char* name)
 {
-public:
-    explicit Collector(const std::function<void(const HtmlLinkView&)>& take)
-        : m_take(take)
-    { }
+    return std::strcmp(tag, name) == 0;
+}
 
-    void walk(const GumboNode* root)
+// A browser reads the content of these as text up to their end tag (a frame set's alternative, a title, ...). The
+// parser would take tags in them, and an alternative to frames would swallow the frames that follow it, so their
+// content is left out before the page is parsed.
+constexpr const char* textOnlyTags[] = {"noframes", "noembed", "noscript", "iframe", "textarea", "xmp", "title"};
+
+bool endsName(char c)
+{
+    return c == '>' || c == '/' || c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+// The length of the tag name at html[at] when it is name, case aside and followed by the end of a name; else 0.
+qsizetype nameAt(QByteArrayView html, qsizetype at, const char* name)
+{
+    const qsizetype length = qsizetype(std::strlen(name));
+    if (at + length >= html.size())
+        return 0;
+    for (qsizetype i = 0; i < length; ++i) {
+        if ((html[at + i] | 0x20) != name[i])
+            return 0;
+    }
+    return endsName(html[at + length]) ? length : 0;
+}
+
+QByteArrayView withoutTextContent(QByteArrayView html, QByteArray& buffer)
+{
+    buffer.clear();
+    qsizetype copied = 0; // html before this is in buffer
+    qsizetype at = 0;
+    while (at < html.size()) {
+        const qsizetype open = html.indexOf('<', at);
+        if (open < 0)
+            break;
+        at = open + 1;
+        const char* const* found = std::find_if(std::begin(textOnlyTags), std::end(textOnlyTags),
+            [&](const char* name) { return nameAt(html, open + 1, name) > 0; });
+        if (found == std::end(textOnlyTags))
+            continue;
+        const qsizetype startEnd = html.indexOf('>', open);
+        if (startEnd < 0)
+            break;
+        qsizetype end = startEnd + 1;
+        while ((end = html.indexOf('<', end)) >= 0
+            && !(end + 1 < html.size() && html[end + 1] == '/' && nameAt(html, end + 2, *found) > 0))
+            ++end;
+        if (end < 0)
+            end = html.size();
+        buffer.append(html.sliced(copied, startEnd + 1 - copied));
+        copied = end;
+        at = end;
+    }
+    if (copied == 0)
+        return html;
+    buffer.append(html.sliced(copied));
+    return buffer;
+}
+
+} // namespace
+
+// Follows the start and end tags the streaming parser reports for the link that encloses the current element.
+struct HtmlLinkReader::State
+{
+    htmlParserCtxtPtr context = nullptr; // kept from page to page: its name dictionary and buffers are reused
+    const std::function<void(const HtmlLinkView&)>* take = nullptr;
+    std::vector<bool> linkOpen; // per open element: whether it is a link
+    std::vector<QByteArray> hrefs; // of the open links, innermost last
+    QByteArray page; // the page without the content of its text-only elements, when it has any
+
+    void reset(const std::function<void(const HtmlLinkView&)>& t)
     {
-        // Explicit stack: a page may nest deeper than the C++ stack is comfortable with.
-        struct Step
-        {
-            const GumboNode* node;
-            QByteArrayView href; // of the nearest enclosing link
-        };
-        std::vector<Step> stack {{root, {}}};
-        while (!stack.empty()) {
-            const Step step = stack.back();
-            stack.pop_back();
-            if (step.node->type != GUMBO_NODE_ELEMENT && step.node->type != GUMBO_NODE_TEMPLATE)
-                continue;
-            const GumboElement& element = step.node->v.element;
-            QByteArrayView href = step.href;
-            if (element.attributes.length > 0)
-                visit(element, href);
-            if (element.tag == GUMBO_TAG_A)
-                href = attributeValue(element, "href");
-            for (unsigned i = element.children.length; i > 0; --i)
-                stack.push_back({static_cast<const GumboNode*>(element.children.data[i - 1]), href});
-        }
+        take = &t;
+        linkOpen.clear();
+        hrefs.clear();
     }
 
-private:
-    void add(const GumboElement& element, const char* attribute, QByteArrayView url, QByteArrayView enclosingHref)
+    void add(const char* tag, const char* attribute, QByteArrayView url, QByteArrayView enclosingHref)
     {
         if (url.isEmpty())
             return;
-        const bool frame = element.tag == GUMBO_TAG_FRAME || element.tag == GUMBO_TAG_IFRAME;
-        m_take(HtmlLinkView {tagName(element), attribute, url, enclosingHref, frame});
+        const bool frame = is(tag, "frame") || is(tag, "iframe");
+        (*take)(HtmlLinkView {QByteArrayView(tag), attribute, url, enclosingHref, frame});
     }
 
-    void visit(const GumboElement& element, QByteArrayView enclosingHref)
+    void start(const char* tag, const xmlChar** attributes)
     {
-        const GumboTag tag = element.tag;
-        if (tag == GUMBO_TAG_A || tag == GUMBO_TAG_AREA || tag == GUMBO_TAG_LINK)
-            add(element, "href", attributeValue(element, "href"), {});
-        if (tag == GUMBO_TAG_FORM)
-            add(element, "action", attributeValue(element, "action"), {});
-        if (tag == GUMBO_TAG_META && hasAttribute(element, "http-equiv")
-            && QString::fromUtf8(attributeValue(element, "http-equiv"))
-                    .trimmed()
-                    .compare(QLatin1String("refresh"), Qt::CaseInsensitive)
-                == 0) {
-            const QByteArray target
-                = refreshTarget(QString::fromUtf8(attributeValue(element, "content")).trimmed()).toUtf8();
-            add(element, "content", target, {});
+        const QByteArrayView enclosing = hrefs.empty() ? QByteArrayView() : QByteArrayView(hrefs.back());
+        const bool link = is(tag, "a");
+        if (attributes) {
+            if (link || is(tag, "area") || is(tag, "link"))
+                add(tag, "href", view(attributeValue(attributes, "href")), {});
+            if (is(tag, "form"))
+                add(tag, "action", view(attributeValue(attributes, "action")), {});
+            const char* equiv = is(tag, "meta") ? attributeValue(attributes, "http-equiv") : nullptr;
+            if (equiv
+                && QString::fromUtf8(equiv).trimmed().compare(QLatin1String("refresh"), Qt::CaseInsensitive) == 0) {
+                const QByteArray target
+                    = refreshTarget(QString::fromUtf8(attributeValue(attributes, "content")).trimmed()).toUtf8();
+                add(tag, "content", target, {});
+            }
+            if (!link && !is(tag, "form") && !is(tag, "meta") && !is(tag, "link") && !is(tag, "area")) {
+                // input type=image, img, frame, iframe, script, embed, bgsound, audio, source, ...
+                add(tag, "src", view(attributeValue(attributes, "src")), enclosing);
+            }
+            add(tag, "background", view(attributeValue(attributes, "background")), enclosing);
         }
-        if (tag != GUMBO_TAG_A && tag != GUMBO_TAG_FORM && tag != GUMBO_TAG_META && tag != GUMBO_TAG_LINK
-            && tag != GUMBO_TAG_AREA) {
-            // input type=image, img, frame, iframe, script, embed, bgsound, audio, source, ...
-            add(element, "src", attributeValue(element, "src"), enclosingHref);
-        }
-        add(element, "background", attributeValue(element, "background"), enclosingHref);
+        linkOpen.push_back(link);
+        if (link)
+            hrefs.emplace_back(attributeValue(attributes, "href"));
     }
 
-    const std::function<void(const HtmlLinkView&)>& m_take;
-};
+    void end()
+    {
+        if (linkOpen.empty())
+            return;
+        if (linkOpen.back())
+            hrefs.pop_back();
+        linkOpen.pop_back();
+    }
 
-} // namespace
+    static State& of(void* context) { return *static_cast<State*>(static_cast<htmlParserCtxtPtr>(context)->_private); }
+    static void startElement(void* context, const xmlChar* name, const xmlChar** attributes)
+    {
+        of(context).start(reinterpret_cast<const char*>(name), attributes);
+    }
+    static void endElement(void* context, const xmlChar*) { of(context).end(); }
+};
 
 QString refreshTarget(const QString& content)
 {
@@ -164,21 +182,37 @@ QString refreshTarget(const QString& content)
 }
 
 HtmlLinkReader::HtmlLinkReader()
-    : m_arena(std::make_unique<Arena>())
-{ }
+    : m_state(std::make_unique<State>())
+{
+    initialiseParser();
+    // Only the tags and their attributes are wanted: no tree, no text, no messages.
+    m_state->context = htmlNewParserCtxt();
+    if (m_state->context) {
+        std::memset(m_state->context->sax, 0, sizeof(*m_state->context->sax));
+        m_state->context->sax->startElement = &State::startElement;
+        m_state->context->sax->endElement = &State::endElement;
+    }
+}
 
-HtmlLinkReader::~HtmlLinkReader() = default;
+HtmlLinkReader::~HtmlLinkReader()
+{
+    if (m_state->context)
+        htmlFreeParserCtxt(m_state->context);
+}
 
 void HtmlLinkReader::read(QByteArrayView html, const std::function<void(const HtmlLinkView&)>& take)
 {
-    GumboOptions options = kGumboDefaultOptions;
-    options.allocator = &Arena::gumboAllocate;
-    options.deallocator = &Arena::gumboFree;
-    options.userdata = m_arena.get();
-    options.max_errors = 0; // the parse errors of old-style pages are many and of no use here
-    const GumboOutput* output = gumbo_parse_with_options(&options, html.data(), std::size_t(html.size()));
-    Collector(take).walk(output->root);
-    m_arena->clear(); // the whole tree at once: gumbo_destroy_output would free it node by node, for nothing
+    htmlParserCtxtPtr context = m_state->context;
+    if (!context)
+        return;
+    m_state->reset(take);
+    context->_private = m_state.get();
+    // Nothing is fetched: no external entity, no DTD.
+    const int options
+        = HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET | HTML_PARSE_NODEFDTD;
+    const QByteArrayView page = withoutTextContent(html, m_state->page);
+    if (htmlDocPtr document = htmlCtxtReadMemory(context, page.data(), int(page.size()), nullptr, nullptr, options))
+        xmlFreeDoc(document);
 }
 
 QList<HtmlLink> htmlLinks(const QByteArray& html)

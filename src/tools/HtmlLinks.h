@@ -22,7 +22,7 @@ struct HtmlLink
 // trimmed (a value may be blank only).
 struct HtmlLinkView
 {
-    QByteArrayView tag; // lower case for the tags the parser knows, as written for others
+    QByteArrayView tag; // lower case
     const char* attribute;
     QByteArrayView url;
     QByteArrayView enclosingHref;
@@ -36,8 +36,8 @@ struct HtmlLinkView
 QList<HtmlLink> htmlLinks(const QByteArray& html);
 
 // Reads pages one after another for htmlLinks' addresses without building a string per address: a site check
-// reads every page of a large site. The parse tree of each page lives in memory kept from page to page and is
-// dropped as a whole once the page is read. One reader per thread.
+// reads every page of a large site. The tags are taken as the tokenizer meets them, no tree is built. One reader
+// per thread.
 class HtmlLinkReader
 {
 public:
@@ -50,8 +50,8 @@ public:
     void read(QByteArrayView html, const std::function<void(const HtmlLinkView&)>& take);
 
 private:
-    struct Arena;
-    std::unique_ptr<Arena> m_arena;
+    struct State;
+    std::unique_ptr<State> m_state;
 };
 
 // The address in a refresh line's content, "5; url = page.htm" -> "page.htm"; empty when it names none.
