@@ -5,7 +5,7 @@ set -euo pipefail
 VENDRA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 VENDRA_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libqt6sql6-sqlite qt6-webengine-dev libgl-dev
-    libcurl4-openssl-dev libgumbo-dev libcsv-dev libgtest-dev googletest sqlite3 xvfb xauth lld)
+    libcurl4-openssl-dev libxml2-dev libcsv-dev libgtest-dev googletest sqlite3 xvfb xauth lld)
 
 vendra_install_packages() {
     local missing=()

@@ -73,16 +73,16 @@ QList<SiteProblem> catalogProblems(const CatalogSnapshot& catalog, const QString
                 : QStringLiteral("its category \"%1\" is no category").arg(item.category);
             problems.append(itemProblem(SiteProblemKind::ItemOutsideTree, item, detail));
         }
-        if (item.salePrice.isNull()) {
+        if (!item.hasSalePrice) {
             problems.append(itemProblem(SiteProblemKind::NoPrice, item, QStringLiteral("no sale price")));
         } else {
-            const double sale = item.salePrice.toDouble();
+            const double sale = item.salePrice;
             if (sale <= 0)
                 problems.append(
                     itemProblem(SiteProblemKind::PriceNotPositive, item, QStringLiteral("sale price ") + money(sale)));
-            else if (!item.retail.isNull() && item.retail.toDouble() > 0 && sale > item.retail.toDouble())
+            else if (item.hasRetail && item.retail > 0 && sale > item.retail)
                 problems.append(itemProblem(SiteProblemKind::SaleAboveRetail, item,
-                    QStringLiteral("sale price %1, retail %2").arg(money(sale), money(item.retail.toDouble()))));
+                    QStringLiteral("sale price %1, retail %2").arg(money(sale), money(item.retail))));
         }
         if (item.hasPage) {
             if (item.image.isEmpty())

@@ -14,12 +14,14 @@ QString textAt(const QSqlQuery& q, int column)
     return v.isNull() ? QString() : v.toString();
 }
 
-QVariant numberAt(const QSqlQuery& q, int column)
+// A number field: false when empty, as the editors leave it.
+bool numberAt(const QSqlQuery& q, int column, double& value)
 {
     const QVariant v = q.value(column);
     if (v.isNull() || v.toString().trimmed().isEmpty())
-        return {};
-    return v;
+        return false;
+    value = v.toDouble();
+    return true;
 }
 
 bool pictureOpens(const QString& imageDir, const QString& image)
@@ -35,19 +37,31 @@ bool pictureOpens(const QString& imageDir, const QString& image)
 CatalogSnapshot CatalogSnapshot::read(Database& db, const QString& imageDir)
 {
     CatalogSnapshot s;
-    QSqlQuery c = db.run(QStringLiteral("SELECT [category name], [parent category], [image], [page image], [pointer] "
+    QSqlQuery c = db.run(QStringLiteral("SELECT [category name], [parent category], [pointer] "
                                         "FROM [Categories] ORDER BY rowid"));
-    while (c.next())
-        s.categories.append({textAt(c, 0), textAt(c, 1), textAt(c, 2), textAt(c, 3), c.value(4).toInt()});
+    QHash<QString, QString> names; // one copy of each category name for all the items that name it
+    while (c.next()) {
+        s.categories.append({textAt(c, 0), textAt(c, 1), c.value(2).toInt()});
+        names.insert(s.categories.back().name, s.categories.back().name);
+    }
     throwIfReadFailed(c);
 
-    QSqlQuery q = db.run(QStringLiteral("SELECT [item number], [item name], [category], [image], [sale price], "
-                                        "[retail], [pointer] FROM [Items] ORDER BY rowid"));
+    QSqlQuery q = db.run(QStringLiteral("SELECT [item number], [category], [image], [sale price], [retail], [pointer] "
+                                        "FROM [Items] ORDER BY rowid"));
     while (q.next()) {
-        s.items.append({textAt(q, 0), textAt(q, 1), textAt(q, 2), textAt(q, 3), numberAt(q, 4), numberAt(q, 5),
-            q.value(6).toInt()});
+        CheckedItem item;
+        item.number = textAt(q, 0);
+        item.category = textAt(q, 1);
+        if (const auto known = names.constFind(item.category); known != names.cend())
+            item.category = *known;
+        item.image = textAt(q, 2);
+        item.hasSalePrice = numberAt(q, 3, item.salePrice);
+        item.hasRetail = numberAt(q, 4, item.retail);
+        item.pointer = q.value(5).toInt();
+        s.items.append(std::move(item));
     }
     throwIfReadFailed(q);
+    s.items.squeeze();
 
     // Page 0: the candidates are the items holding 0 before the first one holding 1, leaving out the items outside
     // the tree, which the run gives no page.

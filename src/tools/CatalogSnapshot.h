@@ -5,23 +5,24 @@
 #include <QHash>
 #include <QList>
 #include <QString>
-#include <QVariant>
 
 class Database;
 
-// What the site check needs of the catalogue, read once: no descriptions, so 100,000 items stay small.
+// What the site check needs of the catalogue, read once: no descriptions, no names, each category name held once,
+// so 100,000 items stay small.
 struct CheckedCategory
 {
-    QString name, parent, image, pageImage;
+    QString name, parent;
     int pointer = 0;
 };
 
 struct CheckedItem
 {
-    QString number, name, category, image;
-    QVariant salePrice, retail; // null when empty
-    int pointer = 0;
+    QString number, category, image;
+    double salePrice = 0, retail = 0;
+    bool hasSalePrice = false, hasRetail = false; // false when empty
     bool hasPage = false; // the last run gave it a page (see CatalogSnapshot::read)
+    int pointer = 0;
 };
 
 struct CatalogSnapshot

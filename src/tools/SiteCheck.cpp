@@ -66,12 +66,17 @@ std::optional<SiteCheckReport> checkSite(
     try {
         const CatalogSnapshot catalog = CatalogSnapshot::read(*state.catalogDb, layout->imageDir);
         SiteWalk walk(*layout, catalog);
-        walk.run([&](int walked, int found) {
-            ui.progress(walked, found);
+        const bool walked = walk.run([&](int done, int found) {
+            ui.progress(done, found);
             ui.pumpEvents();
             return !(stopRequested && stopRequested());
         });
         ui.progress(0, 0);
+        if (!walked) {
+            report.stopped = true;
+            ui.status(QStringLiteral("Site Check: stopped"));
+            return report;
+        }
         report.problems = walk.problems;
         report.outsideLinks = walk.outsideLinks;
         report.pagesReached = walk.pagesReached;

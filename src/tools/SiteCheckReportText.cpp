@@ -39,6 +39,9 @@ QString siteProblemLine(const SiteProblem& p)
 
 QString siteCheckText(const SiteCheckReport& report)
 {
+    if (report.stopped)
+        return QStringLiteral("Site check of the %1 site %2: stopped before its end, nothing checked.\n")
+            .arg(report.www ? QStringLiteral("WWW") : QStringLiteral("local"), report.startPage);
     QString text = QStringLiteral("Site check of the %1 site %2: %3 page%4 reached\n")
                        .arg(report.www ? QStringLiteral("WWW") : QStringLiteral("local"), report.startPage)
                        .arg(report.pagesReached.size())
@@ -87,14 +90,85 @@ QByteArray jsonValue(const QJsonValue& value)
     return array.mid(1, array.size() - 2);
 }
 
+// A string as jsonValue writes it, without a document per string: a report lists every page of the site.
+void appendJsonString(QByteArray& out, const QString& text)
+{
+    static const char hex[] = "0123456789abcdef";
+    out += '"';
+    const QByteArray utf8 = text.toUtf8();
+    for (const char c : utf8) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && c != '"' && c != '\\') {
+            out += c;
+            continue;
+        }
+        out += '\\';
+        switch (c) {
+        case '"':
+        case '\\':
+            out += c;
+            break;
+        case '\b':
+            out += 'b';
+            break;
+        case '\f':
+            out += 'f';
+            break;
+        case '\n':
+            out += 'n';
+            break;
+        case '\r':
+            out += 'r';
+            break;
+        case '\t':
+            out += 't';
+            break;
+        default:
+            out += "u00";
+            out += hex[u >> 4];
+            out += hex[u & 0xf];
+        }
+    }
+    out += '"';
+}
+
+// An object of string and true/false members, in the order given (jsonValue's order: by name).
+struct JsonMember
+{
+    const char* name;
+    const QString* text; // or, when null:
+    bool flag;
+};
+
+void appendJsonObject(QByteArray& out, std::initializer_list<JsonMember> members)
+{
+    out += '{';
+    bool first = true;
+    for (const JsonMember& m : members) {
+        if (!first)
+            out += ',';
+        first = false;
+        out += '"';
+        out += m.name;
+        out += "\":";
+        if (m.text)
+            appendJsonString(out, *m.text);
+        else
+            out += m.flag ? "true" : "false";
+    }
+    out += '}';
+}
+
 // A list, one entry per line: a site of 100,000 items gives as many entries, which a document tree would hold
 // several times over.
-template <typename List, typename Entry> QByteArray jsonLines(const List& list, Entry entry)
+template <typename List, typename Entry> void appendJsonLines(QByteArray& out, const List& list, Entry entry)
 {
-    QByteArray out = "[";
-    for (qsizetype i = 0; i < list.size(); ++i)
-        out += (i == 0 ? "\n    " : ",\n    ") + jsonValue(entry(list[i]));
-    return out + (list.isEmpty() ? "]" : "\n  ]");
+    out += '[';
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        out += i == 0 ? "\n    " : ",\n    ";
+        entry(out, list[i]);
+    }
+    out += list.isEmpty() ? "]" : "\n  ]";
 }
 
 } // namespace
@@ -104,29 +178,32 @@ QByteArray siteCheckJson(const SiteCheckReport& report)
     QJsonObject counts;
     for (SiteProblemKind kind : allSiteProblemKinds)
         counts.insert(siteProblemKey(kind), report.count(kind));
-    const auto problem = [](const SiteProblem& p) {
-        return QJsonObject {
-            {QStringLiteral("kind"), siteProblemKey(p.kind)},
-            {QStringLiteral("page"), p.page},
-            {QStringLiteral("address"), p.address},
-            {QStringLiteral("file"), p.file},
-            {QStringLiteral("category"), p.subject.kind == SiteSubject::Category ? p.subject.name : QString()},
-            {QStringLiteral("item"), p.subject.kind == SiteSubject::Item ? p.subject.name : QString()},
-            {QStringLiteral("home_page"), p.subject.kind == SiteSubject::HomePage},
-            {QStringLiteral("detail"), p.detail},
-        };
+    const QString none;
+    const auto problem = [&none](QByteArray& out, const SiteProblem& p) {
+        const QString kind = siteProblemKey(p.kind);
+        const bool category = p.subject.kind == SiteSubject::Category;
+        const bool item = p.subject.kind == SiteSubject::Item;
+        appendJsonObject(out,
+            {{"address", &p.address, false}, {"category", category ? &p.subject.name : &none, false},
+                {"detail", &p.detail, false}, {"file", &p.file, false},
+                {"home_page", nullptr, p.subject.kind == SiteSubject::HomePage},
+                {"item", item ? &p.subject.name : &none, false}, {"kind", &kind, false}, {"page", &p.page, false}});
     };
-    const auto outside = [](const OutsideLink& link) {
-        return QJsonObject {{QStringLiteral("page"), link.page}, {QStringLiteral("address"), link.address}};
+    const auto outside = [](QByteArray& out, const OutsideLink& link) {
+        appendJsonObject(out, {{"address", &link.address, false}, {"page", &link.page, false}});
     };
-    const auto page = [](const QString& name) { return QJsonValue(name); };
+    const auto page = [](QByteArray& out, const QString& name) { appendJsonString(out, name); };
     QByteArray out = "{\n";
     out += "  \"target\": " + jsonValue(report.www ? QStringLiteral("www") : QStringLiteral("local")) + ",\n";
     out += "  \"start\": " + jsonValue(report.startPage) + ",\n";
     out += "  \"clean\": " + jsonValue(report.clean()) + ",\n";
     out += "  \"counts\": " + jsonValue(counts) + ",\n";
-    out += "  \"problems\": " + jsonLines(report.problems, problem) + ",\n";
-    out += "  \"outside_links\": " + jsonLines(report.outsideLinks, outside) + ",\n";
-    out += "  \"pages_reached\": " + jsonLines(report.pagesReached, page) + "\n}\n";
+    out += "  \"problems\": ";
+    appendJsonLines(out, report.problems, problem);
+    out += ",\n  \"outside_links\": ";
+    appendJsonLines(out, report.outsideLinks, outside);
+    out += ",\n  \"pages_reached\": ";
+    appendJsonLines(out, report.pagesReached, page);
+    out += "\n}\n";
     return out;
 }

@@ -68,8 +68,9 @@ struct SiteCheckReport
     QStringList pagesReached; // file names of the site's pages the walk reached, sorted
     QString startPage; // the start page's local path
     bool www = false;
+    bool stopped = false; // STOP ended the walk: nothing is reported, as a part would pass for the whole
 
-    bool clean() const { return problems.isEmpty(); }
+    bool clean() const { return !stopped && problems.isEmpty(); }
     int count(SiteProblemKind kind) const;
     // Missing or empty files or unreachable pages: what "Catalog Transmissions" asks about.
     bool hasFileProblems() const;

@@ -7,13 +7,18 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <atomic>
+#include <cstring>
 #include <future>
-#include <vector>
 
 namespace {
 
 // The editors' page preview writes its scratch page into the local site's folder; it is no page of the site.
 const QString previewScratchPage = QStringLiteral("temp.htm");
+
+// Addresses that resolve once per folder are kept up to this many; beyond, the store starts again (a large site
+// names most pictures once, and what the pages share is worked out again at once).
+constexpr std::size_t keptResolutions = 20000;
 
 SiteProblem linkProblem(SiteProblemKind kind, const QString& page, const QString& address, const QString& file,
     const SiteSubject& subject, const QString& detail)
@@ -28,11 +33,9 @@ SiteProblem linkProblem(SiteProblemKind kind, const QString& page, const QString
     return p;
 }
 
-bool isPicture(const HtmlLink& link)
+std::string_view view(QByteArrayView bytes)
 {
-    return link.attribute == QLatin1String("background")
-        || (link.attribute == QLatin1String("src") && link.tag != QLatin1String("frame")
-            && link.tag != QLatin1String("iframe"));
+    return {bytes.data(), std::size_t(bytes.size())};
 }
 
 } // namespace
@@ -43,24 +46,40 @@ bool isHtmlPage(const QString& path)
         || path.endsWith(QLatin1String(".html"), Qt::CaseInsensitive);
 }
 
+// The addresses of a page as parsed, packed into one buffer (the raw bytes as written).
+struct SiteWalk::ParsedPage
+{
+    struct Link
+    {
+        qsizetype url, urlSize, enclosing, enclosingSize;
+        bool picture; // a picture or a background: a folder in its place is a broken picture
+    };
+    int page = -1;
+    QByteArray text;
+    std::vector<Link> links;
+
+    QByteArrayView url(const Link& l) const { return QByteArrayView(text).sliced(l.url, l.urlSize); }
+    QByteArrayView enclosing(const Link& l) const { return QByteArrayView(text).sliced(l.enclosing, l.enclosingSize); }
+};
+
 SiteWalk::SiteWalk(const SiteLayout& layout, const CatalogSnapshot& catalog)
     : m_layout(layout)
     , m_catalog(catalog)
 { }
 
-const QHash<QString, qint64>& SiteWalk::listing(const QString& folder)
+const SiteWalk::Listing& SiteWalk::listing(const QString& folder)
 {
     const auto found = m_folders.constFind(folder);
     if (found != m_folders.cend())
         return *found;
-    QHash<QString, qint64> names;
+    Listing names;
     QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
         it.next();
         const QFileInfo info = it.fileInfo();
-        names.insert(info.fileName(), info.isDir() ? -1 : info.size());
+        names.emplace(info.fileName().toStdString(), info.isDir() ? -1 : info.size());
     }
-    return *m_folders.insert(folder, names);
+    return *m_folders.insert(folder, std::move(names));
 }
 
 SiteWalk::FileState SiteWalk::state(const QString& localPath)
@@ -70,14 +89,25 @@ SiteWalk::FileState SiteWalk::state(const QString& localPath)
         return FileState::Missing;
     if (slash == localPath.size() - 1 || localPath.endsWith(QLatin1String("/.")))
         return QFileInfo(localPath).isDir() ? FileState::Folder : FileState::Missing;
-    const QHash<QString, qint64>& names = listing(localPath.left(slash + 1));
-    const auto found = names.constFind(localPath.mid(slash + 1));
-    if (found == names.cend())
+    const Listing& sizes = listing(localPath.left(slash + 1));
+    const auto found = sizes.find(localPath.mid(slash + 1).toStdString());
+    if (found == sizes.cend())
         return FileState::Missing;
-    return *found < 0 ? FileState::Folder : *found == 0 ? FileState::Empty : FileState::Present;
+    return found->second < 0 ? FileState::Folder : found->second == 0 ? FileState::Empty : FileState::Present;
 }
 
-void SiteWalk::run(const std::function<bool(int, int)>& between)
+int SiteWalk::queue(const QString& pageName)
+{
+    const auto found = m_pageIds.constFind(pageName);
+    if (found != m_pageIds.cend())
+        return *found;
+    const int id = int(m_pages.size());
+    m_pages.append(pageName);
+    m_pageIds.insert(pageName, id);
+    return id;
+}
+
+bool SiteWalk::run(const std::function<bool(int, int)>& between)
 {
     const QString start = m_layout.htmlDir + m_layout.startFile;
     if (m_layout.startFile.isEmpty() || state(start) != FileState::Present) {
@@ -86,115 +116,158 @@ void SiteWalk::run(const std::function<bool(int, int)>& between)
             m_layout.startFile, start, {SiteSubject::HomePage, {}},
             m_layout.startFile.isEmpty() ? QStringLiteral("no start file is set") : QStringLiteral("the start page")));
     } else {
-        m_queued.insert(start);
-        m_queue.append(start);
+        queue(m_layout.startFile);
     }
     // Pages are read and parsed in batches on two threads (the parse is most of the work); what they name is
     // then taken in order on this one, so the report does not depend on the threads.
-    constexpr qsizetype batch = 256;
-    for (qsizetype i = 0; i < m_queue.size();) {
-        if (between && !between(int(i), int(m_queue.size())))
-            return;
-        const QStringList pages = m_queue.mid(i, batch);
-        std::vector<ParsedPage> parsed(std::size_t(pages.size()));
-        const qsizetype half = pages.size() / 2;
-        auto second = std::async(std::launch::async, [&] {
-            for (qsizetype k = half; k < pages.size(); ++k)
-                parsed[std::size_t(k)] = parse(pages[k]);
-        });
-        for (qsizetype k = 0; k < half; ++k)
-            parsed[std::size_t(k)] = parse(pages[k]);
+    constexpr int batch = 64;
+    HtmlLinkReader readers[2];
+    for (int i = 0; i < m_pages.size();) {
+        if (between && !between(i, int(m_pages.size())))
+            return false;
+        const int count = std::min(batch, int(m_pages.size()) - i);
+        std::vector<ParsedPage> parsed(static_cast<std::size_t>(count));
+        std::atomic<int> next {0};
+        const auto work = [&](HtmlLinkReader& reader) {
+            for (int k = next++; k < count; k = next++)
+                parsed[std::size_t(k)] = parse(i + k, reader);
+        };
+        auto second = std::async(std::launch::async, work, std::ref(readers[1]));
+        work(readers[0]);
         second.get();
         for (const ParsedPage& page : parsed)
             take(page);
-        i += pages.size();
+        i += count;
     }
-    for (const QString& page : std::as_const(m_queue))
-        pagesReached.append(m_layout.pageName(page));
+    pagesReached = m_pages;
     addUnreachablePages();
+    return true;
 }
 
-SiteWalk::ParsedPage SiteWalk::parse(const QString& localPath) const
+SiteWalk::ParsedPage SiteWalk::parse(int page, HtmlLinkReader& reader) const
 {
     ParsedPage parsed;
-    QFile file(localPath);
+    parsed.page = page;
+    QFile file(m_layout.htmlDir + m_pages[page]);
     if (!file.open(QIODevice::ReadOnly))
         return parsed;
     const QByteArray html = file.readAll();
     file.close();
-    parsed.pageName = m_layout.pageName(localPath);
-    parsed.pageUrl = m_layout.pageUrl(parsed.pageName);
-    for (HtmlLink& link : htmlLinks(html)) {
-        if (link.url.startsWith(u'#'))
-            continue;
-        ResolvedLink resolved;
-        resolved.address = parsed.pageUrl.resolved(QUrl(link.url));
-        resolved.target = m_layout.locate(resolved.address);
-        if (resolved.target.place == SiteLayout::Place::Ignored
-            || resolved.target.place == SiteLayout::Place::CartScript)
-            continue;
-        resolved.link = std::move(link);
-        parsed.links.append(std::move(resolved));
-    }
+    reader.read(html, [&parsed](const HtmlLinkView& link) {
+        const bool picture = std::strcmp(link.attribute, "background") == 0
+            || (std::strcmp(link.attribute, "src") == 0 && !link.frame);
+        const qsizetype url = parsed.text.size();
+        parsed.text.append(link.url);
+        const qsizetype enclosing = parsed.text.size();
+        parsed.text.append(link.enclosingHref);
+        parsed.links.push_back({url, link.url.size(), enclosing, link.enclosingHref.size(), picture});
+    });
     return parsed;
+}
+
+SiteWalk::Resolution SiteWalk::resolve(const QString& pageName, const QString& url)
+{
+    Resolution r;
+    r.url = url;
+    if (url.isEmpty() || url.startsWith(u'#'))
+        return r;
+    r.ofThePage = url.startsWith(u'?');
+    const QUrl address = m_layout.pageUrl(pageName).resolved(QUrl(url));
+    const SiteLayout::Target target = m_layout.locate(address);
+    switch (target.place) {
+    case SiteLayout::Place::Ignored:
+    case SiteLayout::Place::CartScript:
+        return r;
+    case SiteLayout::Place::OtherHost:
+        r.outcome = Resolution::Outside;
+        r.address = address.toString();
+        return r;
+    case SiteLayout::Place::FileElsewhere:
+        if (m_layout.target == SiteTarget::Www) {
+            r.outcome = Resolution::FileInWww;
+            r.path = target.localPath;
+        } else {
+            r.outcome = Resolution::Outside;
+            r.address = address.toString();
+        }
+        return r;
+    case SiteLayout::Place::SitePage:
+    case SiteLayout::Place::ImageFile:
+        break;
+    }
+    r.outcome = Resolution::File;
+    r.path = QDir::cleanPath(target.localPath);
+    r.page = target.place == SiteLayout::Place::SitePage && isHtmlPage(r.path);
+    // A page already reached is there; a file first named here is looked up.
+    r.state = r.page && m_pageIds.contains(m_layout.pageName(r.path)) ? FileState::Present : state(r.path);
+    if (r.page && r.state == FileState::Present)
+        queue(m_layout.pageName(r.path));
+    if (r.state == FileState::Present) {
+        // Nothing about it is reported: only the outcome is kept.
+        r.url.clear();
+        r.path.clear();
+    }
+    return r;
 }
 
 void SiteWalk::take(const ParsedPage& parsed)
 {
-    const QString& pageName = parsed.pageName;
-    const QUrl& pageUrl = parsed.pageUrl;
-    for (const ResolvedLink& resolved : parsed.links) {
-        const HtmlLink& link = resolved.link;
-        const QUrl& address = resolved.address;
-        const SiteLayout::Target& target = resolved.target;
-        switch (target.place) {
-        case SiteLayout::Place::Ignored:
-        case SiteLayout::Place::CartScript:
-            continue;
-        case SiteLayout::Place::OtherHost:
-            outsideLinks.append({pageName, address.toString()});
-            continue;
-        case SiteLayout::Place::FileElsewhere:
-            if (m_layout.target == SiteTarget::Www) {
-                problems.append(linkProblem(SiteProblemKind::FileLinkInWww, pageName, link.url, target.localPath,
-                    subjectOf(pageName, link.enclosingHref, pageUrl), QStringLiteral("works on this computer only")));
+    const QString pageName = m_pages[parsed.page];
+    const QString folder = pageName.left(pageName.lastIndexOf(u'/') + 1);
+    Resolutions& known = m_resolved[folder];
+    for (const ParsedPage::Link& link : parsed.links) {
+        const QByteArrayView written = parsed.url(link);
+        auto found = known.find(view(written));
+        Resolution once;
+        Resolution* r = nullptr;
+        if (found != known.end()) {
+            r = &found->second;
+        } else {
+            once = resolve(pageName, QString::fromUtf8(written).trimmed());
+            if (once.ofThePage) {
+                r = &once;
             } else {
-                outsideLinks.append({pageName, address.toString()});
+                if (known.size() >= keptResolutions)
+                    known.clear();
+                r = &known.emplace(std::string(view(written)), std::move(once)).first->second;
             }
+        }
+        switch (r->outcome) {
+        case Resolution::Skip:
             continue;
-        case SiteLayout::Place::SitePage:
-        case SiteLayout::Place::ImageFile:
+        case Resolution::Outside:
+            if (r->lastPage != parsed.page)
+                outsideLinks.append({pageName, r->address});
+            r->lastPage = parsed.page;
+            continue;
+        case Resolution::FileInWww:
+            problems.append(linkProblem(SiteProblemKind::FileLinkInWww, pageName, r->url, r->path,
+                subjectOf(pageName, QString::fromUtf8(parsed.enclosing(link)).trimmed()),
+                QStringLiteral("works on this computer only")));
+            continue;
+        case Resolution::File:
             break;
         }
-        const QString path = QDir::cleanPath(target.localPath);
-        const bool page = target.place == SiteLayout::Place::SitePage && isHtmlPage(path);
-        if (page && m_queued.contains(path))
+        if (r->state == FileState::Present)
             continue;
-        const FileState s = state(path);
-        if (s == FileState::Present) {
-            if (page) {
-                m_queued.insert(path);
-                m_queue.append(path);
-            }
-            continue;
-        }
-        if (s == FileState::Folder && !isPicture(link))
+        if (r->state == FileState::Folder && !link.picture)
             continue; // a link to a folder: the host shows its index page
-        const SiteProblemKind kind = s == FileState::Empty ? SiteProblemKind::EmptyFile : SiteProblemKind::MissingFile;
-        const QString detail = s == FileState::Folder ? QStringLiteral("names a folder, not a file")
-            : s == FileState::Empty                   ? QStringLiteral("the file is empty")
-                                                      : QStringLiteral("the file is not there");
-        problems.append(
-            linkProblem(kind, pageName, link.url, path, subjectOf(pageName, link.enclosingHref, pageUrl), detail));
+        const SiteProblemKind kind
+            = r->state == FileState::Empty ? SiteProblemKind::EmptyFile : SiteProblemKind::MissingFile;
+        const QString detail = r->state == FileState::Folder ? QStringLiteral("names a folder, not a file")
+            : r->state == FileState::Empty                   ? QStringLiteral("the file is empty")
+                                                             : QStringLiteral("the file is not there");
+        problems.append(linkProblem(kind, pageName, r->url, r->path,
+            subjectOf(pageName, QString::fromUtf8(parsed.enclosing(link)).trimmed()), detail));
     }
 }
 
-SiteSubject SiteWalk::subjectOf(const QString& pageName, const QString& enclosingHref, const QUrl& pageUrl) const
+SiteSubject SiteWalk::subjectOf(const QString& pageName, const QString& enclosingHref) const
 {
     // A picture inside a link stands for what the link leads to: a thumbnail for its item, a category's picture
     // for the category.
     if (!enclosingHref.isEmpty()) {
-        const SiteLayout::Target target = m_layout.locate(pageUrl.resolved(QUrl(enclosingHref)));
+        const SiteLayout::Target target = m_layout.locate(m_layout.pageUrl(pageName).resolved(QUrl(enclosingHref)));
         if (target.place == SiteLayout::Place::SitePage) {
             const SiteSubject s
                 = m_catalog.subjectOfPage(m_layout.pageName(QDir::cleanPath(target.localPath)), m_layout.startFile);
@@ -212,7 +285,7 @@ void SiteWalk::addUnreachablePages()
     const QDir dir(m_layout.htmlDir);
     const QStringList names = dir.entryList({QStringLiteral("*.htm"), QStringLiteral("*.html")}, QDir::Files);
     for (const QString& name : names) {
-        if (name == previewScratchPage || m_queued.contains(m_layout.htmlDir + name))
+        if (name == previewScratchPage || m_pageIds.contains(name))
             continue;
         problems.append(linkProblem(SiteProblemKind::UnreachablePage, name, QString(), m_layout.htmlDir + name,
             m_catalog.subjectOfPage(name, m_layout.startFile), QStringLiteral("no link leads to it")));

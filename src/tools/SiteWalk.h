@@ -1,15 +1,18 @@
 #pragma once
 
-#include "tools/HtmlLinks.h"
 #include "tools/SiteLayout.h"
 #include "tools/SiteProblem.h"
 
 #include <QHash>
-#include <QSet>
 #include <QString>
 #include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 struct CatalogSnapshot;
+class HtmlLinkReader;
 
 // Walks a generated site as a browser would: from the start page through every frame, link, form and refresh line
 // to the pages of the site, checking that every file of the site or its image folders that a page names is there
@@ -21,42 +24,56 @@ public:
     SiteWalk(const SiteLayout& layout, const CatalogSnapshot& catalog);
 
     // Walks the site. `between`, when given, is called every few pages with the pages walked and the pages found so
-    // far (for progress and window events); false from it ends the walk early.
-    void run(const std::function<bool(int walked, int found)>& between = {});
+    // far (for progress and window events); false from it ends the walk early, and run returns false: what was
+    // found until then is no account of the site.
+    bool run(const std::function<bool(int walked, int found)>& between = {});
 
     QList<SiteProblem> problems; // missing and empty files, file:// links of a WWW site, unreachable pages
-    QList<OutsideLink> outsideLinks;
+    QList<OutsideLink> outsideLinks; // one per page and address
     QStringList pagesReached; // page names
 
 private:
-    enum class FileState { Missing, Empty, Folder, Present };
+    enum class FileState : quint8 { Missing, Empty, Folder, Present };
     // Read from one listing per folder: a large site names every picture and thumbnail, and names alone are small.
     FileState state(const QString& localPath);
-    const QHash<QString, qint64>& listing(const QString& folder);
-    struct ResolvedLink
+    using Listing = std::unordered_map<std::string, qint64>; // name (UTF-8) -> size, -1 for a folder
+    const Listing& listing(const QString& folder);
+
+    // What an address written on a page comes to. The pages of a site write the same addresses over and over (the
+    // tool bar, the style, the cart), so each is worked out once for the pages of a folder.
+    struct Resolution
     {
-        HtmlLink link;
-        QUrl address; // resolved against the page
-        SiteLayout::Target target;
+        enum Outcome : quint8 { Skip, Outside, FileInWww, File } outcome = Skip;
+        FileState state = FileState::Missing;
+        bool page = false; // a page of the site: walked into when it is there
+        bool ofThePage = false; // "?query": resolves against the page itself, so it is not kept
+        int lastPage = -1; // the page it was last listed as an outside link for
+        QString url; // as written, blanks trimmed: kept for what is reported only
+        QString address; // resolved: for an outside link
+        QString path; // the local file, for a problem
     };
-    struct ParsedPage
-    {
-        QString pageName;
-        QUrl pageUrl;
-        QList<ResolvedLink> links; // those that name a file or another host
-    };
-    // Reads and parses one page; touches nothing of the walk's, so pages are parsed on several threads at once.
-    ParsedPage parse(const QString& localPath) const;
+    struct ParsedPage;
+    ParsedPage parse(int page, HtmlLinkReader& reader) const;
     // Checks what the page names and queues the pages it reaches.
     void take(const ParsedPage& parsed);
+    Resolution resolve(const QString& pageName, const QString& url);
+    int queue(const QString& pageName);
     void addUnreachablePages();
-    SiteSubject subjectOf(const QString& pageName, const QString& enclosingHref, const QUrl& pageUrl) const;
+    SiteSubject subjectOf(const QString& pageName, const QString& enclosingHref) const;
 
     const SiteLayout& m_layout;
     const CatalogSnapshot& m_catalog;
-    QHash<QString, QHash<QString, qint64>> m_folders; // folder -> file name -> size, -1 for a folder
-    QSet<QString> m_queued; // local paths of pages reached
-    QStringList m_queue;
+    QHash<QString, Listing> m_folders;
+    QStringList m_pages; // names of the pages reached, in the order found: the walk's queue
+    QHash<QString, int> m_pageIds;
+
+    struct KeyHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+    };
+    using Resolutions = std::unordered_map<std::string, Resolution, KeyHash, std::equal_to<>>;
+    QHash<QString, Resolutions> m_resolved; // page folder -> address as written -> what it comes to
 };
 
 // HTML pages are walked into; other files are only checked.

@@ -14,11 +14,13 @@ QString sendAnywayQuestion(const SiteCheckReport& report)
         .arg(pages);
 }
 
-bool confirmSiteBeforeSending(const AppState& state, Interaction& ui, std::optional<SiteCheckReport>* report)
+bool confirmSiteBeforeSending(const AppState& state, Interaction& ui, std::optional<SiteCheckReport>* report,
+    const std::function<bool()>& stopRequested)
 {
-    std::optional<SiteCheckReport> checked = checkSite(state, ui, SiteTarget::Www);
+    std::optional<SiteCheckReport> checked = checkSite(state, ui, SiteTarget::Www, stopRequested);
+    const bool stopped = checked && checked->stopped;
     const bool broken = checked && checked->hasFileProblems();
-    const bool go = !broken || ui.ask(sendAnywayQuestion(*checked));
+    const bool go = !stopped && (!broken || ui.ask(sendAnywayQuestion(*checked)));
     if (report)
         *report = std::move(checked);
     return go;

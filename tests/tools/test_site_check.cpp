@@ -185,6 +185,30 @@ TEST_F(DemoSiteCheck, AFileLinkInTheWwwSite)
         QStringList(QStringLiteral("file-link-in-www|homebody.htm|file:///home/owner/price-list.pdf|home")));
 }
 
+// A stop request in mid-walk ends the check: the report says it stopped and holds nothing of what was found so
+// far, since a part of the site would pass for the whole.
+TEST_F(DemoSiteCheck, AStopRequestEndsTheWalkWithNothingReported)
+{
+    generate(SiteTarget::Local);
+    ASSERT_TRUE(writeBytes(htmlDir(SiteTarget::Local) + QStringLiteral("old-offer.htm"), "<html>gone</html>"));
+    int asked = 0;
+    const std::optional<SiteCheckReport> report = checkSite(state, ui, SiteTarget::Local, [&] {
+        ++asked;
+        return asked == 2;
+    });
+    ASSERT_TRUE(report.has_value());
+    EXPECT_EQ(asked, 2) << "the walk ended before a second look at the request";
+    EXPECT_TRUE(report->stopped);
+    EXPECT_FALSE(report->clean());
+    EXPECT_EQ(problemLines(*report), QStringList());
+    EXPECT_TRUE(report->pagesReached.isEmpty());
+    EXPECT_TRUE(report->outsideLinks.isEmpty());
+    EXPECT_TRUE(siteCheckText(*report).contains(QStringLiteral("stopped"))) << siteCheckText(*report).toStdString();
+
+    // Without the request the same site reports its problem.
+    EXPECT_EQ(problemLines(check(SiteTarget::Local)), QStringList(QStringLiteral("unreachable-page|old-offer.htm||")));
+}
+
 TEST_F(DemoSiteCheck, TheReportsTextAndJson)
 {
     generate(SiteTarget::Local);

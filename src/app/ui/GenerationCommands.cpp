@@ -54,9 +54,13 @@ void generateCatalogCommand(AppState& state, const RunWindowParts& parts)
         return;
     if (!parts.dialog->choose())
         return;
-    GenerationRun run(state, ui);
-    connectRun(run, parts);
-    const GenerationOutcome outcome = run.generate(parts.dialog->choices());
+    GenerationOutcome outcome = GenerationOutcome::Aborted;
+    {
+        // The run and its hold on the STOP button end before the check, which takes the button over.
+        GenerationRun run(state, ui);
+        connectRun(run, parts);
+        outcome = run.generate(parts.dialog->choices());
+    }
     if (outcome == GenerationOutcome::Created && parts.checkSite)
         parts.checkSite(parts.dialog->choices().target == GenerationTarget::Www);
 }

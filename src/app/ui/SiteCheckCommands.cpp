@@ -10,6 +10,8 @@
 #include "tools/TransmitCheck.h"
 #include "tools/ui/SiteCheckWindow.h"
 
+#include <QAbstractButton>
+#include <QPointer>
 #include <QUrl>
 #include <memory>
 
@@ -49,6 +51,44 @@ void openSubject(MainWindow& window, CatalogEditor& editor, const SiteSubject& s
     }
 }
 
+// While a check runs: the window's STOP button shown, a press on it taken as the request to stop, and the
+// window's commands off (the walk lets window events run).
+class CheckInProgress
+{
+public:
+    explicit CheckInProgress(MainWindow& window)
+        : m_window(window)
+        , m_stop(qobject_cast<QAbstractButton*>(window.stopButton()))
+    {
+        m_window.setCommandsEnabled(false);
+        if (!m_stop)
+            return;
+        m_pressed = QObject::connect(m_stop, &QAbstractButton::clicked, [this] { m_requested = true; });
+        m_stop->show();
+    }
+    ~CheckInProgress()
+    {
+        if (m_stop) {
+            QObject::disconnect(m_pressed);
+            m_stop->hide();
+        }
+        m_window.setCommandsEnabled(true);
+    }
+    CheckInProgress(const CheckInProgress&) = delete;
+    CheckInProgress& operator=(const CheckInProgress&) = delete;
+
+    std::function<bool()> stopRequested() const
+    {
+        return [this] { return m_requested; };
+    }
+
+private:
+    MainWindow& m_window;
+    QPointer<QAbstractButton> m_stop;
+    QMetaObject::Connection m_pressed;
+    bool m_requested = false;
+};
+
 } // namespace
 
 SiteCheckCalls installSiteCheckCommands(MainWindow& window, AppState& state, CatalogEditor& editor)
@@ -69,10 +109,14 @@ SiteCheckCalls installSiteCheckCommands(MainWindow& window, AppState& state, Cat
         if (*running)
             return;
         *running = true;
-        const std::optional<SiteCheckReport> report
-            = checkSite(state, window.interaction(), www ? SiteTarget::Www : SiteTarget::Local);
+        std::optional<SiteCheckReport> report;
+        {
+            const CheckInProgress inProgress(window);
+            report = checkSite(
+                state, window.interaction(), www ? SiteTarget::Www : SiteTarget::Local, inProgress.stopRequested());
+        }
         *running = false;
-        if (report && !(onlyProblems && report->clean()))
+        if (report && !report->stopped && !(onlyProblems && report->clean()))
             show(*report);
     };
 
@@ -88,10 +132,14 @@ SiteCheckCalls installSiteCheckCommands(MainWindow& window, AppState& state, Cat
     calls.afterRun = [check](bool www) { check(www, true); };
     calls.beforeTransmission = [&window, &state, show] {
         std::optional<SiteCheckReport> report;
-        if (confirmSiteBeforeSending(state, window.interaction(), &report))
-            return true;
-        show(*report);
-        return false;
+        bool go = false;
+        {
+            const CheckInProgress inProgress(window);
+            go = confirmSiteBeforeSending(state, window.interaction(), &report, inProgress.stopRequested());
+        }
+        if (!go && report && !report->stopped)
+            show(*report);
+        return go;
     };
     return calls;
 }

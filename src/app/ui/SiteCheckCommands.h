@@ -16,5 +16,6 @@ struct SiteCheckCalls
 };
 
 // "Check Site" (Tools menu) and the "Site Check" list, whose rows open their category or item in the editor (the
-// home page in its editor) or their page in the "Preview Page" window.
+// home page in its editor) or their page in the "Preview Page" window. Every check shows the window's STOP button,
+// which ends it with nothing listed (and, before a transmission, nothing sent).
 SiteCheckCalls installSiteCheckCommands(MainWindow& window, AppState& state, CatalogEditor& editor);
