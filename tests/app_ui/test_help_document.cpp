@@ -71,7 +71,7 @@ TEST(HelpDocument, EveryContentsLinkHasItsSection)
 TEST(HelpDocument, NamesOnlyCommandsTheProgramHas)
 {
     QSet<QString> captions {QStringLiteral("VIEW"), QStringLiteral("VIEW PAGE"), QStringLiteral("SAVE CATEGORY"),
-        QStringLiteral("UPDATE"), QStringLiteral("SAVE PAGE"), QStringLiteral("SAVE SCHEME")};
+        QStringLiteral("UPDATE"), QStringLiteral("SAVE PAGE"), QStringLiteral("SAVE SCHEME"), QStringLiteral("STOP")};
     for (const Menu& menu : menuBarMenus())
         collectCaptions(menu.entries, captions);
     const QString help = shippedHelp();
