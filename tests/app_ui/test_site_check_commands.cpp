@@ -4,7 +4,8 @@
 #include "app/ui/MainWindow.h"
 #include "app/ui/WindowAssembly.h"
 #include "generator/GenerationRun.h"
-#include "generator/SchemeThumbnails.h"
+#include "generator/ReloadedScheme.h"
+#include "images/ThumbnailRun.h"
 #include "session/AppState.h"
 #include "store/CompanyProfileRow.h"
 #include "store/Tables.h"
@@ -48,7 +49,7 @@ protected:
         GenerationRun run(state, ui);
         QObject::connect(&run, &GenerationRun::thumbnailsWanted, [this] {
             ThumbnailRun thumbnails;
-            runSchemeThumbnails(thumbnails, state, ui);
+            thumbnails.run(state, ui, reloadedScheme(state, ui));
         });
         ASSERT_EQ(run.generate(choices), GenerationOutcome::Created);
         const std::optional<SiteLayout> layout = siteLayout(state, SiteTarget::Www);
