@@ -3,7 +3,6 @@
 #include "generator/SiteRows.h"
 #include "tools/CatalogSnapshot.h"
 
-#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
@@ -35,7 +34,8 @@ QString money(double value)
 
 } // namespace
 
-QList<SiteProblem> catalogProblems(const CatalogSnapshot& catalog, const QString& imageDir)
+QList<SiteProblem> catalogProblems(
+    const CatalogSnapshot& catalog, const QString& imageDir, const std::function<bool(const QString& path)>& isFile)
 {
     QList<SiteProblem> problems;
     const QList<CheckedCategory>& categories = catalog.categories;
@@ -87,7 +87,7 @@ QList<SiteProblem> catalogProblems(const CatalogSnapshot& catalog, const QString
         if (item.hasPage) {
             if (item.image.isEmpty())
                 problems.append(itemProblem(SiteProblemKind::NoPicture, item, QStringLiteral("no picture named")));
-            else if (!QFileInfo(imageDir + item.image).isFile())
+            else if (!isFile(imageDir + item.image))
                 problems.append(itemProblem(
                     SiteProblemKind::NoPicture, item, QStringLiteral("the picture %1 is not there").arg(item.image)));
         }

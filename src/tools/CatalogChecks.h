@@ -4,11 +4,14 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 struct CatalogSnapshot;
 
 // The catalogue's own problems that show on the site: categories and items the tree does not reach (as the
 // catalogue tree is built: from the categories whose parent is exactly "NONE", children and items matched as the
 // catalog file's indexes match them), categories that hold nothing, and items without a price, with a price of 0
-// or below, dearer than their retail price, or with a page but no picture (none named, or no file below imageDir).
-QList<SiteProblem> catalogProblems(const CatalogSnapshot& catalog, const QString& imageDir);
+// or below, dearer than their retail price, or with a page but no picture (none named, or no file below imageDir,
+// as isFile tells: the site check asks the listings it has read).
+QList<SiteProblem> catalogProblems(
+    const CatalogSnapshot& catalog, const QString& imageDir, const std::function<bool(const QString& path)>& isFile);

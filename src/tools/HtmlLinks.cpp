@@ -37,10 +37,12 @@ bool is(const char* tag, const char* name)
     return std::strcmp(tag, name) == 0;
 }
 
-// A browser reads the content of these as text up to their end tag (a frame set's alternative, a title, ...). The
-// parser would take tags in them, and an alternative to frames would swallow the frames that follow it, so their
-// content is left out before the page is parsed.
-constexpr const char* textOnlyTags[] = {"noframes", "noembed", "noscript", "iframe", "textarea", "xmp", "title"};
+// A browser reads the content of these as text up to their end tag (a frame set's alternative, a title, a style
+// sheet, a script, ...). The parser would take tags in some of them, and an alternative to frames would swallow the
+// frames that follow it, so their content is left out before the page is parsed; a page's style sheet is most of its
+// bytes, which the parser then need not read character by character.
+constexpr const char* textOnlyTags[]
+    = {"style", "script", "noframes", "noembed", "noscript", "iframe", "textarea", "xmp", "title"};
 
 bool endsName(char c)
 {

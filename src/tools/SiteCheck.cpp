@@ -64,9 +64,9 @@ std::optional<SiteCheckReport> checkSite(
     report.www = target == SiteTarget::Www;
     report.startPage = layout->htmlDir + layout->startFile;
     try {
+        SiteWalk walk(*layout); // reads the folders while the catalogue is read
         const CatalogSnapshot catalog = CatalogSnapshot::read(*state.catalogDb, layout->imageDir);
-        SiteWalk walk(*layout, catalog);
-        const bool walked = walk.run([&](int done, int found) {
+        const bool walked = walk.run(catalog, [&](int done, int found) {
             ui.progress(done, found);
             ui.pumpEvents();
             return !(stopRequested && stopRequested());
@@ -80,7 +80,8 @@ std::optional<SiteCheckReport> checkSite(
         report.problems = walk.problems;
         report.outsideLinks = walk.outsideLinks;
         report.pagesReached = walk.pagesReached;
-        report.problems += catalogProblems(catalog, layout->imageDir);
+        report.problems
+            += catalogProblems(catalog, layout->imageDir, [&walk](const QString& path) { return walk.isFile(path); });
     } catch (const DatabaseError& error) {
         ui.info(siteCheckCannotReadMessage + u'\n' + error.text());
         return std::nullopt;

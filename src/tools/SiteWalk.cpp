@@ -1,13 +1,11 @@
 #include "tools/SiteWalk.h"
 
 #include "tools/CatalogSnapshot.h"
-#include "tools/HtmlLinks.h"
+#include "tools/PageParseQueue.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <atomic>
 #include <cstring>
 #include <future>
 
@@ -46,40 +44,27 @@ bool isHtmlPage(const QString& path)
         || path.endsWith(QLatin1String(".html"), Qt::CaseInsensitive);
 }
 
-// The addresses of a page as parsed, packed into one buffer (the raw bytes as written).
-struct SiteWalk::ParsedPage
-{
-    struct Link
-    {
-        qsizetype url, urlSize, enclosing, enclosingSize;
-        bool picture; // a picture or a background: a folder in its place is a broken picture
-    };
-    int page = -1;
-    QByteArray text;
-    std::vector<Link> links;
-
-    QByteArrayView url(const Link& l) const { return QByteArrayView(text).sliced(l.url, l.urlSize); }
-    QByteArrayView enclosing(const Link& l) const { return QByteArrayView(text).sliced(l.enclosing, l.enclosingSize); }
-};
-
-SiteWalk::SiteWalk(const SiteLayout& layout, const CatalogSnapshot& catalog)
+SiteWalk::SiteWalk(const SiteLayout& layout)
     : m_layout(layout)
-    , m_catalog(catalog)
-{ }
+{
+    // The folders that hold most of what the pages name are read on other threads at once, while the catalogue is
+    // read and the first pages are parsed. The thumbnails are in the image folder's "thumbs" folder.
+    for (const QString& folder :
+        {layout.htmlDir, layout.imageDir, QString(layout.imageDir + QStringLiteral("thumbs/"))}) {
+        if (folder.size() > 1 && !m_listingsAhead.contains(folder))
+            m_listingsAhead.insert(folder, std::async(std::launch::async, listFolder, folder).share());
+    }
+}
 
-const SiteWalk::Listing& SiteWalk::listing(const QString& folder)
+SiteWalk::~SiteWalk() = default;
+
+const FolderListing& SiteWalk::listing(const QString& folder)
 {
     const auto found = m_folders.constFind(folder);
     if (found != m_folders.cend())
         return *found;
-    Listing names;
-    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        it.next();
-        const QFileInfo info = it.fileInfo();
-        names.emplace(info.fileName().toStdString(), info.isDir() ? -1 : info.size());
-    }
-    return *m_folders.insert(folder, std::move(names));
+    const auto ahead = m_listingsAhead.constFind(folder);
+    return *m_folders.insert(folder, ahead != m_listingsAhead.cend() ? ahead->get() : listFolder(folder));
 }
 
 SiteWalk::FileState SiteWalk::state(const QString& localPath)
@@ -89,7 +74,7 @@ SiteWalk::FileState SiteWalk::state(const QString& localPath)
         return FileState::Missing;
     if (slash == localPath.size() - 1 || localPath.endsWith(QLatin1String("/.")))
         return QFileInfo(localPath).isDir() ? FileState::Folder : FileState::Missing;
-    const Listing& sizes = listing(localPath.left(slash + 1));
+    const FolderListing& sizes = listing(localPath.left(slash + 1));
     const auto found = sizes.find(localPath.mid(slash + 1).toStdString());
     if (found == sizes.cend())
         return FileState::Missing;
@@ -104,11 +89,14 @@ int SiteWalk::queue(const QString& pageName)
     const int id = int(m_pages.size());
     m_pages.append(pageName);
     m_pageIds.insert(pageName, id);
+    m_parser->add(pageName);
     return id;
 }
 
-bool SiteWalk::run(const std::function<bool(int, int)>& between)
+bool SiteWalk::run(const CatalogSnapshot& catalog, const std::function<bool(int, int)>& between)
 {
+    m_catalog = &catalog;
+    m_parser = std::make_unique<PageParseQueue>(m_layout.htmlDir);
     const QString start = m_layout.htmlDir + m_layout.startFile;
     if (m_layout.startFile.isEmpty() || state(start) != FileState::Present) {
         const bool empty = state(start) == FileState::Empty;
@@ -118,51 +106,20 @@ bool SiteWalk::run(const std::function<bool(int, int)>& between)
     } else {
         queue(m_layout.startFile);
     }
-    // Pages are read and parsed in batches on two threads (the parse is most of the work); what they name is
-    // then taken in order on this one, so the report does not depend on the threads.
-    constexpr int batch = 64;
-    HtmlLinkReader readers[2];
-    for (int i = 0; i < m_pages.size();) {
-        if (between && !between(i, int(m_pages.size())))
+    // What a page names is taken in the order the pages were found, while the next pages are read and parsed on
+    // other threads (the parse is most of the work).
+    constexpr int pagesBetweenEvents = 64;
+    for (int i = 0; i < m_pages.size(); ++i) {
+        if (between && i % pagesBetweenEvents == 0 && !between(i, int(m_pages.size()))) {
+            m_parser.reset();
             return false;
-        const int count = std::min(batch, int(m_pages.size()) - i);
-        std::vector<ParsedPage> parsed(static_cast<std::size_t>(count));
-        std::atomic<int> next {0};
-        const auto work = [&](HtmlLinkReader& reader) {
-            for (int k = next++; k < count; k = next++)
-                parsed[std::size_t(k)] = parse(i + k, reader);
-        };
-        auto second = std::async(std::launch::async, work, std::ref(readers[1]));
-        work(readers[0]);
-        second.get();
-        for (const ParsedPage& page : parsed)
-            take(page);
-        i += count;
+        }
+        take(i, m_parser->take(i));
     }
+    m_parser.reset();
     pagesReached = m_pages;
     addUnreachablePages();
     return true;
-}
-
-SiteWalk::ParsedPage SiteWalk::parse(int page, HtmlLinkReader& reader) const
-{
-    ParsedPage parsed;
-    parsed.page = page;
-    QFile file(m_layout.htmlDir + m_pages[page]);
-    if (!file.open(QIODevice::ReadOnly))
-        return parsed;
-    const QByteArray html = file.readAll();
-    file.close();
-    reader.read(html, [&parsed](const HtmlLinkView& link) {
-        const bool picture = std::strcmp(link.attribute, "background") == 0
-            || (std::strcmp(link.attribute, "src") == 0 && !link.frame);
-        const qsizetype url = parsed.text.size();
-        parsed.text.append(link.url);
-        const qsizetype enclosing = parsed.text.size();
-        parsed.text.append(link.enclosingHref);
-        parsed.links.push_back({url, link.url.size(), enclosing, link.enclosingHref.size(), picture});
-    });
-    return parsed;
 }
 
 SiteWalk::Resolution SiteWalk::resolve(const QString& pageName, const QString& url)
@@ -210,12 +167,12 @@ SiteWalk::Resolution SiteWalk::resolve(const QString& pageName, const QString& u
     return r;
 }
 
-void SiteWalk::take(const ParsedPage& parsed)
+void SiteWalk::take(int page, const PageLinks& parsed)
 {
-    const QString pageName = m_pages[parsed.page];
+    const QString pageName = m_pages[page];
     const QString folder = pageName.left(pageName.lastIndexOf(u'/') + 1);
     Resolutions& known = m_resolved[folder];
-    for (const ParsedPage::Link& link : parsed.links) {
+    for (const PageLinks::Link& link : parsed.links) {
         const QByteArrayView written = parsed.url(link);
         auto found = known.find(view(written));
         Resolution once;
@@ -236,9 +193,9 @@ void SiteWalk::take(const ParsedPage& parsed)
         case Resolution::Skip:
             continue;
         case Resolution::Outside:
-            if (r->lastPage != parsed.page)
+            if (r->lastPage != page)
                 outsideLinks.append({pageName, r->address});
-            r->lastPage = parsed.page;
+            r->lastPage = page;
             continue;
         case Resolution::FileInWww:
             problems.append(linkProblem(SiteProblemKind::FileLinkInWww, pageName, r->url, r->path,
@@ -270,24 +227,29 @@ SiteSubject SiteWalk::subjectOf(const QString& pageName, const QString& enclosin
         const SiteLayout::Target target = m_layout.locate(m_layout.pageUrl(pageName).resolved(QUrl(enclosingHref)));
         if (target.place == SiteLayout::Place::SitePage) {
             const SiteSubject s
-                = m_catalog.subjectOfPage(m_layout.pageName(QDir::cleanPath(target.localPath)), m_layout.startFile);
+                = m_catalog->subjectOfPage(m_layout.pageName(QDir::cleanPath(target.localPath)), m_layout.startFile);
             if (s.kind == SiteSubject::Item || s.kind == SiteSubject::Category)
                 return s;
         }
     }
-    return m_catalog.subjectOfPage(pageName, m_layout.startFile);
+    return m_catalog->subjectOfPage(pageName, m_layout.startFile);
 }
 
 void SiteWalk::addUnreachablePages()
 {
     if (m_layout.htmlDir.isEmpty())
         return;
-    const QDir dir(m_layout.htmlDir);
-    const QStringList names = dir.entryList({QStringLiteral("*.htm"), QStringLiteral("*.html")}, QDir::Files);
-    for (const QString& name : names) {
-        if (name == previewScratchPage || m_pageIds.contains(name))
+    for (const auto& [file, size] : listing(m_layout.htmlDir)) {
+        const QString name = QString::fromStdString(file);
+        if (size < 0 || !isHtmlPage(name) || name == previewScratchPage || m_pageIds.contains(name))
             continue;
         problems.append(linkProblem(SiteProblemKind::UnreachablePage, name, QString(), m_layout.htmlDir + name,
-            m_catalog.subjectOfPage(name, m_layout.startFile), QStringLiteral("no link leads to it")));
+            m_catalog->subjectOfPage(name, m_layout.startFile), QStringLiteral("no link leads to it")));
     }
+}
+
+bool SiteWalk::isFile(const QString& localPath)
+{
+    const FileState s = state(localPath);
+    return s == FileState::Present || s == FileState::Empty;
 }

@@ -1,18 +1,22 @@
 #pragma once
 
+#include "tools/FolderListing.h"
 #include "tools/SiteLayout.h"
 #include "tools/SiteProblem.h"
 
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <future>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 struct CatalogSnapshot;
-class HtmlLinkReader;
+struct PageLinks;
+class PageParseQueue;
 
 // Walks a generated site as a browser would: from the start page through every frame, link, form and refresh line
 // to the pages of the site, checking that every file of the site or its image folders that a page names is there
@@ -21,23 +25,28 @@ class HtmlLinkReader;
 class SiteWalk
 {
 public:
-    SiteWalk(const SiteLayout& layout, const CatalogSnapshot& catalog);
+    // Starts reading the site's folders on other threads.
+    explicit SiteWalk(const SiteLayout& layout);
+    ~SiteWalk();
 
     // Walks the site. `between`, when given, is called every few pages with the pages walked and the pages found so
     // far (for progress and window events); false from it ends the walk early, and run returns false: what was
     // found until then is no account of the site.
-    bool run(const std::function<bool(int walked, int found)>& between = {});
+    // The catalogue tells which category or item a page shows.
+    bool run(const CatalogSnapshot& catalog, const std::function<bool(int walked, int found)>& between = {});
 
     QList<SiteProblem> problems; // missing and empty files, file:// links of a WWW site, unreachable pages
     QList<OutsideLink> outsideLinks; // one per page and address
     QStringList pagesReached; // page names
 
+    // Whether the file is there (empty or not), from the listings the walk reads.
+    bool isFile(const QString& localPath);
+
 private:
     enum class FileState : quint8 { Missing, Empty, Folder, Present };
-    // Read from one listing per folder: a large site names every picture and thumbnail, and names alone are small.
+    // Read from one listing per folder.
     FileState state(const QString& localPath);
-    using Listing = std::unordered_map<std::string, qint64>; // name (UTF-8) -> size, -1 for a folder
-    const Listing& listing(const QString& folder);
+    const FolderListing& listing(const QString& folder);
 
     // What an address written on a page comes to. The pages of a site write the same addresses over and over (the
     // tool bar, the style, the cart), so each is worked out once for the pages of a folder.
@@ -52,20 +61,20 @@ private:
         QString address; // resolved: for an outside link
         QString path; // the local file, for a problem
     };
-    struct ParsedPage;
-    ParsedPage parse(int page, HtmlLinkReader& reader) const;
     // Checks what the page names and queues the pages it reaches.
-    void take(const ParsedPage& parsed);
+    void take(int page, const PageLinks& parsed);
     Resolution resolve(const QString& pageName, const QString& url);
     int queue(const QString& pageName);
     void addUnreachablePages();
     SiteSubject subjectOf(const QString& pageName, const QString& enclosingHref) const;
 
     const SiteLayout& m_layout;
-    const CatalogSnapshot& m_catalog;
-    QHash<QString, Listing> m_folders;
+    const CatalogSnapshot* m_catalog = nullptr; // while the walk runs
+    QHash<QString, FolderListing> m_folders;
+    QHash<QString, std::shared_future<FolderListing>> m_listingsAhead;
     QStringList m_pages; // names of the pages reached, in the order found: the walk's queue
     QHash<QString, int> m_pageIds;
+    std::unique_ptr<PageParseQueue> m_parser; // while the walk runs
 
     struct KeyHash
     {

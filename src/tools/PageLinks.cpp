@@ -1,0 +1,58 @@
+#include "tools/PageLinks.h"
+
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The whole file into buffer, which keeps its memory from page to page.
+bool readWholeFile(const QString& path, QByteArray& buffer)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info;
+    qsizetype size = 0;
+    bool ok = fstat(fd, &info) == 0;
+    if (ok) {
+        buffer.resize(qsizetype(info.st_size) + 1);
+        for (;;) {
+            if (size == buffer.size())
+                buffer.resize(size * 2); // it grew since
+            const ssize_t n = ::read(fd, buffer.data() + size, std::size_t(buffer.size() - size));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                ok = n == 0;
+                break;
+            }
+            size += n;
+        }
+    }
+    ::close(fd);
+    buffer.truncate(size);
+    return ok;
+}
+
+} // namespace
+
+PageLinks PageLinksReader::read(const QString& path)
+{
+    PageLinks page;
+    if (!readWholeFile(path, m_bytes))
+        return page;
+    m_links.read(m_bytes, [&page](const HtmlLinkView& link) {
+        const bool picture = std::strcmp(link.attribute, "background") == 0
+            || (std::strcmp(link.attribute, "src") == 0 && !link.frame);
+        const qsizetype url = page.text.size();
+        page.text.append(link.url);
+        const qsizetype enclosing = page.text.size();
+        page.text.append(link.enclosingHref);
+        page.links.push_back({url, link.url.size(), enclosing, link.enclosingHref.size(), picture});
+    });
+    return page;
+}
