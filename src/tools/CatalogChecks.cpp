@@ -34,10 +34,9 @@ QString money(double value)
 
 } // namespace
 
-QList<SiteProblem> catalogProblems(
-    const CatalogSnapshot& catalog, const QString& imageDir, const std::function<bool(const QString& path)>& isFile)
+void appendCatalogProblems(QList<SiteProblem>& problems, const CatalogSnapshot& catalog, const QString& imageDir,
+    const std::function<bool(const QString& path)>& isFile)
 {
-    QList<SiteProblem> problems;
     const QList<CheckedCategory>& categories = catalog.categories;
 
     QHash<QString, QList<int>> children; // folded parent name -> category rows
@@ -92,5 +91,4 @@ QList<SiteProblem> catalogProblems(
                     SiteProblemKind::NoPicture, item, QStringLiteral("the picture %1 is not there").arg(item.image)));
         }
     }
-    return problems;
 }

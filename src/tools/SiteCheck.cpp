@@ -77,11 +77,11 @@ std::optional<SiteCheckReport> checkSite(
             ui.status(QStringLiteral("Site Check: stopped"));
             return report;
         }
-        report.problems = walk.problems;
-        report.outsideLinks = walk.outsideLinks;
-        report.pagesReached = walk.pagesReached;
-        report.problems
-            += catalogProblems(catalog, layout->imageDir, [&walk](const QString& path) { return walk.isFile(path); });
+        report.problems = std::move(walk.problems);
+        report.outsideLinks = std::move(walk.outsideLinks);
+        report.pagesReached = std::move(walk.pagesReached);
+        appendCatalogProblems(
+            report.problems, catalog, layout->imageDir, [&walk](const QString& path) { return walk.isFile(path); });
     } catch (const DatabaseError& error) {
         ui.info(siteCheckCannotReadMessage + u'\n' + error.text());
         return std::nullopt;

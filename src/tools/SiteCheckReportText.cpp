@@ -37,23 +37,64 @@ QString siteProblemLine(const SiteProblem& p)
     return parts.join(QStringLiteral(" - "));
 }
 
-QString siteCheckText(const SiteCheckReport& report)
+namespace {
+
+// Gathers what a report writes and hands it on in pieces: the report of a large site is written as it is made,
+// not held whole beside the list it comes from.
+class ChunkedOutput
 {
-    if (report.stopped)
-        return QStringLiteral("Site check of the %1 site %2: stopped before its end, nothing checked.\n")
-            .arg(report.www ? QStringLiteral("WWW") : QStringLiteral("local"), report.startPage);
-    QString text = QStringLiteral("Site check of the %1 site %2: %3 page%4 reached\n")
-                       .arg(report.www ? QStringLiteral("WWW") : QStringLiteral("local"), report.startPage)
-                       .arg(report.pagesReached.size())
-                       .arg(QLatin1String(report.pagesReached.size() == 1 ? "" : "s"));
+public:
+    explicit ChunkedOutput(const SiteReportSink& write)
+        : m_write(write)
+    { }
+    ~ChunkedOutput() { flush(); }
+    ChunkedOutput(const ChunkedOutput&) = delete;
+    ChunkedOutput& operator=(const ChunkedOutput&) = delete;
+
+    QByteArray& buffer() { return m_buffer; }
+    void add(const QString& text) { m_buffer += text.toUtf8(); }
+    // Hands on what is gathered once it is worth a write.
+    void mayFlush()
+    {
+        if (m_buffer.size() >= 64 * 1024)
+            flush();
+    }
+    void flush()
+    {
+        if (!m_buffer.isEmpty())
+            m_write(m_buffer);
+        m_buffer.clear();
+    }
+
+private:
+    const SiteReportSink& m_write;
+    QByteArray m_buffer;
+};
+
+} // namespace
+
+void writeSiteCheckText(const SiteCheckReport& report, const SiteReportSink& write)
+{
+    ChunkedOutput out(write);
+    if (report.stopped) {
+        out.add(QStringLiteral("Site check of the %1 site %2: stopped before its end, nothing checked.\n")
+                    .arg(report.www ? QStringLiteral("WWW") : QStringLiteral("local"), report.startPage));
+        return;
+    }
+    out.add(QStringLiteral("Site check of the %1 site %2: %3 page%4 reached\n")
+                .arg(report.www ? QStringLiteral("WWW") : QStringLiteral("local"), report.startPage)
+                .arg(report.pagesReached.size())
+                .arg(QLatin1String(report.pagesReached.size() == 1 ? "" : "s")));
     for (SiteProblemKind kind : allSiteProblemKinds) {
         const int n = report.count(kind);
         if (n == 0)
             continue;
-        text += QStringLiteral("\n%1 (%2)\n").arg(siteProblemTitle(kind)).arg(n);
+        out.add(QStringLiteral("\n%1 (%2)\n").arg(siteProblemTitle(kind)).arg(n));
         for (const SiteProblem& p : report.problems) {
-            if (p.kind == kind)
-                text += QStringLiteral("  ") + siteProblemLine(p) + u'\n';
+            if (p.kind == kind) {
+                out.add(QStringLiteral("  ") + siteProblemLine(p) + u'\n');
+                out.mayFlush();
+            }
         }
     }
     if (!report.outsideLinks.isEmpty()) {
@@ -72,13 +113,22 @@ QString siteCheckText(const SiteCheckReport& report)
             lines << line;
             i = end;
         }
-        text += QStringLiteral("\nLinks to other hosts, not fetched (%1)\n").arg(lines.size()) + lines.join(u'\n')
-            + u'\n';
+        out.add(QStringLiteral("\nLinks to other hosts, not fetched (%1)\n").arg(lines.size()));
+        for (const QString& line : std::as_const(lines)) {
+            out.add(line + u'\n');
+            out.mayFlush();
+        }
     }
     const qsizetype n = report.problems.size();
-    text += n == 0 ? QStringLiteral("\nNo problems found.\n")
-                   : QStringLiteral("\n%1 problem%2 found.\n").arg(n).arg(QLatin1String(n == 1 ? "" : "s"));
-    return text;
+    out.add(n == 0 ? QStringLiteral("\nNo problems found.\n")
+                   : QStringLiteral("\n%1 problem%2 found.\n").arg(n).arg(QLatin1String(n == 1 ? "" : "s")));
+}
+
+QString siteCheckText(const SiteCheckReport& report)
+{
+    QByteArray text;
+    writeSiteCheckText(report, [&text](QByteArrayView piece) { text += piece; });
+    return QString::fromUtf8(text);
 }
 
 namespace {
@@ -161,19 +211,21 @@ void appendJsonObject(QByteArray& out, std::initializer_list<JsonMember> members
 
 // A list, one entry per line: a site of 100,000 items gives as many entries, which a document tree would hold
 // several times over.
-template <typename List, typename Entry> void appendJsonLines(QByteArray& out, const List& list, Entry entry)
+template <typename List, typename Entry> void appendJsonLines(ChunkedOutput& output, const List& list, Entry entry)
 {
+    QByteArray& out = output.buffer();
     out += '[';
     for (qsizetype i = 0; i < list.size(); ++i) {
         out += i == 0 ? "\n    " : ",\n    ";
         entry(out, list[i]);
+        output.mayFlush();
     }
     out += list.isEmpty() ? "]" : "\n  ]";
 }
 
 } // namespace
 
-QByteArray siteCheckJson(const SiteCheckReport& report)
+void writeSiteCheckJson(const SiteCheckReport& report, const SiteReportSink& write)
 {
     QJsonObject counts;
     for (SiteProblemKind kind : allSiteProblemKinds)
@@ -193,17 +245,25 @@ QByteArray siteCheckJson(const SiteCheckReport& report)
         appendJsonObject(out, {{"address", &link.address, false}, {"page", &link.page, false}});
     };
     const auto page = [](QByteArray& out, const QString& name) { appendJsonString(out, name); };
-    QByteArray out = "{\n";
+    ChunkedOutput output(write);
+    QByteArray& out = output.buffer();
+    out += "{\n";
     out += "  \"target\": " + jsonValue(report.www ? QStringLiteral("www") : QStringLiteral("local")) + ",\n";
     out += "  \"start\": " + jsonValue(report.startPage) + ",\n";
     out += "  \"clean\": " + jsonValue(report.clean()) + ",\n";
     out += "  \"counts\": " + jsonValue(counts) + ",\n";
     out += "  \"problems\": ";
-    appendJsonLines(out, report.problems, problem);
+    appendJsonLines(output, report.problems, problem);
     out += ",\n  \"outside_links\": ";
-    appendJsonLines(out, report.outsideLinks, outside);
+    appendJsonLines(output, report.outsideLinks, outside);
     out += ",\n  \"pages_reached\": ";
-    appendJsonLines(out, report.pagesReached, page);
+    appendJsonLines(output, report.pagesReached, page);
     out += "\n}\n";
-    return out;
+}
+
+QByteArray siteCheckJson(const SiteCheckReport& report)
+{
+    QByteArray json;
+    writeSiteCheckJson(report, [&json](QByteArrayView piece) { json += piece; });
+    return json;
 }

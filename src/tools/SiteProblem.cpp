@@ -1,6 +1,8 @@
 #include "tools/SiteProblem.h"
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -98,11 +100,34 @@ bool naturalLess(const QString& a, const QString& b)
     return a.size() - i < b.size() - j;
 }
 
+// Puts list[i] = old list[order[i]] for every i, moving each entry once: a large report is not copied.
+template <typename List> void permute(List& list, const std::vector<qsizetype>& order)
+{
+    std::vector<bool> placed(order.size());
+    for (std::size_t start = 0; start < order.size(); ++start) {
+        if (placed[start])
+            continue;
+        auto held = std::move(list[qsizetype(start)]);
+        std::size_t at = start;
+        for (;;) {
+            placed[at] = true;
+            const auto from = std::size_t(order[at]);
+            if (from == start) {
+                list[qsizetype(at)] = std::move(held);
+                break;
+            }
+            list[qsizetype(at)] = std::move(list[qsizetype(from)]);
+            at = from;
+        }
+    }
+}
+
 } // namespace
 
 void SiteCheckReport::sort()
 {
-    std::stable_sort(problems.begin(), problems.end(), [](const SiteProblem& a, const SiteProblem& b) {
+    // Sorted through their positions: a sort of the entries themselves would take a buffer as large as the list.
+    const auto less = [](const SiteProblem& a, const SiteProblem& b) {
         if (a.kind != b.kind)
             return int(a.kind) < int(b.kind);
         if (a.page != b.page)
@@ -110,7 +135,16 @@ void SiteCheckReport::sort()
         if (a.address != b.address)
             return naturalLess(a.address, b.address);
         return naturalLess(a.subject.name, b.subject.name);
+    };
+    std::vector<qsizetype> order(std::size_t(problems.size()));
+    std::iota(order.begin(), order.end(), 0);
+    const QList<SiteProblem>& found = problems;
+    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        if (less(found[a], found[b]))
+            return true;
+        return !less(found[b], found[a]) && a < b; // as found, among equals
     });
+    permute(problems, order);
     problems.erase(std::unique(problems.begin(), problems.end()), problems.end());
     std::sort(outsideLinks.begin(), outsideLinks.end(), [](const OutsideLink& a, const OutsideLink& b) {
         return a.address != b.address ? a.address < b.address : naturalLess(a.page, b.page);

@@ -54,12 +54,18 @@ struct SiteProblem
     bool operator==(const SiteProblem&) const = default;
 };
 
+// A report of a large site holds a problem per item: the lists grow in place.
+Q_DECLARE_TYPEINFO(SiteSubject, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(SiteProblem, Q_RELOCATABLE_TYPE);
+
 // A link that leaves the site: listed, never fetched.
 struct OutsideLink
 {
     QString page;
     QString address;
 };
+
+Q_DECLARE_TYPEINFO(OutsideLink, Q_RELOCATABLE_TYPE);
 
 struct SiteCheckReport
 {

@@ -52,7 +52,7 @@ SiteWalk::SiteWalk(const SiteLayout& layout)
     for (const QString& folder :
         {layout.htmlDir, layout.imageDir, QString(layout.imageDir + QStringLiteral("thumbs/"))}) {
         if (folder.size() > 1 && !m_listingsAhead.contains(folder))
-            m_listingsAhead.insert(folder, std::async(std::launch::async, listFolder, folder).share());
+            m_listingsAhead.emplace(folder, std::async(std::launch::async, listFolder, folder));
     }
 }
 
@@ -63,8 +63,12 @@ const FolderListing& SiteWalk::listing(const QString& folder)
     const auto found = m_folders.constFind(folder);
     if (found != m_folders.cend())
         return *found;
-    const auto ahead = m_listingsAhead.constFind(folder);
-    return *m_folders.insert(folder, ahead != m_listingsAhead.cend() ? ahead->get() : listFolder(folder));
+    const auto ahead = m_listingsAhead.find(folder);
+    if (ahead == m_listingsAhead.end())
+        return *m_folders.emplace(folder, listFolder(folder));
+    FolderListing names = ahead->second.get();
+    m_listingsAhead.erase(ahead);
+    return *m_folders.emplace(folder, std::move(names));
 }
 
 SiteWalk::FileState SiteWalk::state(const QString& localPath)

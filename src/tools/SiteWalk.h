@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <future>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -71,7 +72,7 @@ private:
     const SiteLayout& m_layout;
     const CatalogSnapshot* m_catalog = nullptr; // while the walk runs
     QHash<QString, FolderListing> m_folders;
-    QHash<QString, std::shared_future<FolderListing>> m_listingsAhead;
+    std::map<QString, std::future<FolderListing>> m_listingsAhead; // being read
     QStringList m_pages; // names of the pages reached, in the order found: the walk's queue
     QHash<QString, int> m_pageIds;
     std::unique_ptr<PageParseQueue> m_parser; // while the walk runs

@@ -17,8 +17,11 @@ int runCheckCommand(const CommandLine& cl, AppState& state, CliInteraction& ui)
         = checkSite(state, ui, cl.targetWww ? SiteTarget::Www : SiteTarget::Local);
     if (!report)
         return 1;
-    const QByteArray out = cl.jsonFormat ? siteCheckJson(*report) : siteCheckText(*report).toUtf8();
-    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+    const auto print = [](QByteArrayView piece) { std::fwrite(piece.data(), 1, size_t(piece.size()), stdout); };
+    if (cl.jsonFormat)
+        writeSiteCheckJson(*report, print);
+    else
+        writeSiteCheckText(*report, print);
     std::fflush(stdout);
     return report->clean() ? 0 : 1;
 }
