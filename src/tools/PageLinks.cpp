@@ -1,37 +1,35 @@
 #include "tools/PageLinks.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// The whole file into buffer, which keeps its memory from page to page.
+// The whole file into buffer, which keeps its memory from page to page (no call to ask the size first: a page
+// is read in one or two reads).
 bool readWholeFile(const QString& path, QByteArray& buffer)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    struct stat info;
+    buffer.resize(std::max(buffer.capacity(), qsizetype(16 * 1024)));
     qsizetype size = 0;
-    bool ok = fstat(fd, &info) == 0;
-    if (ok) {
-        buffer.resize(qsizetype(info.st_size) + 1);
-        for (;;) {
-            if (size == buffer.size())
-                buffer.resize(size * 2); // it grew since
-            const ssize_t n = ::read(fd, buffer.data() + size, std::size_t(buffer.size() - size));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                ok = n == 0;
-                break;
-            }
-            size += n;
+    bool ok = true;
+    for (;;) {
+        if (size == buffer.size())
+            buffer.resize(size * 2);
+        const ssize_t n = ::read(fd, buffer.data() + size, std::size_t(buffer.size() - size));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
         }
+        size += n;
     }
     ::close(fd);
     buffer.truncate(size);

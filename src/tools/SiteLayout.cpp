@@ -34,12 +34,12 @@ bool isBelow(const QUrl& address, const QUrl& folder)
 }
 
 // The cart script is "$cgirun.exe" below the cart path; a local site writes it as a bare name.
-bool isCartScript(const QUrl& address, const QString& cgirunPath)
+bool isCartScript(const QUrl& address, const QUrl& cart)
 {
-    if (address.path().endsWith(QLatin1String("/$cgirun.exe")) || address.path() == QLatin1String("$cgirun.exe"))
+    const QString path = address.path();
+    if (path.endsWith(QLatin1String("/$cgirun.exe")) || path == QLatin1String("$cgirun.exe"))
         return true;
-    const QUrl cart(cgirunPath);
-    return !cgirunPath.isEmpty() && cart.isValid() && !cart.isRelative() && isBelow(address, cart);
+    return !cart.isEmpty() && cart.isValid() && !cart.isRelative() && isBelow(address, cart);
 }
 
 } // namespace
@@ -64,6 +64,7 @@ std::optional<SiteLayout> siteLayout(const AppState& state, SiteTarget target)
     if (target == SiteTarget::Www) {
         layout.htmlDir = absoluteFolder(state.programDir, p.text(QStringLiteral("WWW HTML path")));
         layout.cgirunPath = p.text(QStringLiteral("cgirun path"));
+        layout.cgirunUrl = QUrl(layout.cgirunPath);
         layout.scriptPath = p.text(QStringLiteral("script path"));
         layout.imagePath = p.text(QStringLiteral("image path"));
         // As the run writes them: the link prefix is the WWW location and "/", the image prefix adds the image path.
@@ -85,7 +86,7 @@ SiteLayout::Target SiteLayout::locate(const QUrl& address) const
     const QString scheme = address.scheme().toLower();
     if (scheme != QLatin1String("file") && scheme != QLatin1String("http") && scheme != QLatin1String("https"))
         return {Place::Ignored, {}};
-    if (isCartScript(address, cgirunPath))
+    if (isCartScript(address, cgirunUrl))
         return {Place::CartScript, {}};
     const QString path = address.path(QUrl::FullyDecoded);
     if (target == SiteTarget::Local || scheme == QLatin1String("file")) {

@@ -19,6 +19,7 @@ struct SiteLayout
     QUrl siteUrl; // the address the pages are at, ending with "/"
     QUrl imageUrl; // the address of the image folder, ending with "/"
     QString cgirunPath, scriptPath, imagePath; // the WWW settings as stored
+    QUrl cgirunUrl; // the cart path as an address
 
     // What an address (already resolved against its page) points at.
     enum class Place {

@@ -126,14 +126,14 @@ bool SiteWalk::run(const CatalogSnapshot& catalog, const std::function<bool(int,
     return true;
 }
 
-SiteWalk::Resolution SiteWalk::resolve(const QString& pageName, const QString& url)
+SiteWalk::Resolution SiteWalk::resolve(const QUrl& pageUrl, const QString& url)
 {
     Resolution r;
     r.url = url;
     if (url.isEmpty() || url.startsWith(u'#'))
         return r;
     r.ofThePage = url.startsWith(u'?');
-    const QUrl address = m_layout.pageUrl(pageName).resolved(QUrl(url));
+    const QUrl address = pageUrl.resolved(QUrl(url));
     const SiteLayout::Target target = m_layout.locate(address);
     switch (target.place) {
     case SiteLayout::Place::Ignored:
@@ -176,6 +176,7 @@ void SiteWalk::take(int page, const PageLinks& parsed)
     const QString pageName = m_pages[page];
     const QString folder = pageName.left(pageName.lastIndexOf(u'/') + 1);
     Resolutions& known = m_resolved[folder];
+    QUrl pageUrl; // worked out for the first address not yet known
     for (const PageLinks::Link& link : parsed.links) {
         const QByteArrayView written = parsed.url(link);
         auto found = known.find(view(written));
@@ -184,7 +185,9 @@ void SiteWalk::take(int page, const PageLinks& parsed)
         if (found != known.end()) {
             r = &found->second;
         } else {
-            once = resolve(pageName, QString::fromUtf8(written).trimmed());
+            if (pageUrl.isEmpty())
+                pageUrl = m_layout.pageUrl(pageName);
+            once = resolve(pageUrl, QString::fromUtf8(written).trimmed());
             if (once.ofThePage) {
                 r = &once;
             } else {

@@ -57,7 +57,12 @@ INSTANTIATE_TEST_SUITE_P(Tools, HtmlLinksCases,
         LinksCase {"style sheet, area, table background",
             "<link rel=stylesheet href=s.css><map><area href=m.htm></map><table background=t.jpg><tr><td "
             "background='c.jpg'>x</td></tr></table>",
-            {"link href s.css", "area href m.htm", "table background t.jpg", "td background c.jpg"}}),
+            {"link href s.css", "area href m.htm", "table background t.jpg", "td background c.jpg"}},
+        // A style sheet and a script are text to a browser: what looks like a tag in them is none.
+        LinksCase {"style sheet and script content",
+            "<HEAD><STYLE>p:before { content: \"<img src=style.gif>\" }</STYLE><script src=s.js></script>"
+            "<SCRIPT>document.write('<a href=\"script.htm\">x</a>');</SCRIPT></HEAD><body><a href=after.htm>a</a>",
+            {"script src s.js", "a href after.htm"}}),
     [](const auto& info) { return paramName(info.param.name); });
 
 TEST(HtmlLinks, RefreshTargets)
