@@ -39,7 +39,16 @@ PageLinks PageParseQueue::take(int page)
 {
     std::unique_lock lock(m_mutex);
     Q_ASSERT(page == m_first && !m_names.empty());
-    m_pageReady.wait(lock, [this] { return m_done.front(); });
+    while (!m_done.front()) {
+        // Rather than wait for the workers, the walk reads the next page not yet started itself.
+        if (m_next < m_first + int(m_names.size()) && m_next - m_first < maxAhead) {
+            readNext(lock, m_takerReader);
+            continue;
+        }
+        m_walkWaits = true;
+        m_pageReady.wait(lock, [this] { return m_done.front(); });
+        m_walkWaits = false;
+    }
     PageLinks links = std::move(m_parsed.front());
     m_names.pop_front();
     m_parsed.pop_front();
@@ -68,15 +77,20 @@ void PageParseQueue::work()
         --m_idle;
         if (m_stop)
             return;
-        const int page = m_next++;
-        const QString path = m_folder + m_names[std::size_t(page - m_first)];
-        lock.unlock();
-        PageLinks links = reader.read(path);
-        lock.lock();
-        // The page is still held: it is dropped only once taken, and it is taken only once done.
-        m_parsed[std::size_t(page - m_first)] = std::move(links);
-        m_done[std::size_t(page - m_first)] = true;
-        if (page == m_first)
+        if (readNext(lock, reader) && m_walkWaits)
             m_pageReady.notify_one();
     }
+}
+
+bool PageParseQueue::readNext(std::unique_lock<std::mutex>& lock, PageLinksReader& reader)
+{
+    const int page = m_next++;
+    const QString path = m_folder + m_names[std::size_t(page - m_first)];
+    lock.unlock();
+    PageLinks links = reader.read(path);
+    lock.lock();
+    // The page is still held: it is dropped only once taken, and it is taken only once done.
+    m_parsed[std::size_t(page - m_first)] = std::move(links);
+    m_done[std::size_t(page - m_first)] = true;
+    return page == m_first;
 }

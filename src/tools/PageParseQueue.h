@@ -11,8 +11,8 @@
 
 // Reads and parses the pages of a walk on worker threads while the walk takes what the pages before name: pages
 // are added as they are found and taken in the same order, so what the walk reports does not depend on the
-// threads. The workers stay a bounded number of pages ahead of the walk, so that a large site is not held in
-// memory parsed.
+// threads; a walk that would wait reads the next page itself. The workers stay a bounded number of pages ahead of
+// the walk, so that a large site is not held in memory parsed.
 class PageParseQueue
 {
 public:
@@ -28,6 +28,8 @@ public:
 
 private:
     void work();
+    // Reads the next page not yet started, without the lock meanwhile; true when it is the one the walk takes next.
+    bool readNext(std::unique_lock<std::mutex>& lock, PageLinksReader& reader);
 
     const QString m_folder;
     static constexpr int maxAhead = 512;
@@ -40,6 +42,8 @@ private:
     int m_next = 0; // the next page a worker starts on
     bool m_heldBack = false; // the workers are maxAhead pages ahead of the walk
     int m_idle = 0; // workers waiting for pages
+    bool m_walkWaits = false; // for the page it takes next
     bool m_stop = false;
+    PageLinksReader m_takerReader; // for the pages the walk reads itself
     std::vector<std::thread> m_threads;
 };
