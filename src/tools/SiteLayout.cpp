@@ -42,6 +42,30 @@ bool isCartScript(const QUrl& address, const QUrl& cart)
     return !cart.isEmpty() && cart.isValid() && !cart.isRelative() && isBelow(address, cart);
 }
 
+// Letters, digits and "-._~" in steps divided by "/", none of them empty, "." or "..": such a path resolves by
+// joining, and means as a file name what it says as an address.
+bool isPlainPath(QStringView path)
+{
+    if (path.isEmpty())
+        return false;
+    qsizetype stepStart = 0;
+    for (qsizetype i = 0; i <= path.size(); ++i) {
+        if (i == path.size() || path[i] == u'/') {
+            const QStringView step = path.sliced(stepStart, i - stepStart);
+            if (step.isEmpty() || step == QLatin1String(".") || step == QLatin1String(".."))
+                return false;
+            stepStart = i + 1;
+            continue;
+        }
+        const char16_t c = path[i].unicode();
+        const bool plain = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-'
+            || c == u'.' || c == u'_' || c == u'~';
+        if (!plain)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<SiteLayout> siteLayout(const AppState& state, SiteTarget target)
@@ -120,6 +144,29 @@ SiteLayout::Target SiteLayout::locate(const QUrl& address) const
     if (page)
         return asPage;
     return {Place::OtherHost, {}};
+}
+
+std::optional<SiteLayout::Target> SiteLayout::locatePlain(const QString& pageName, const QString& written) const
+{
+    if (target != SiteTarget::Local)
+        return std::nullopt;
+    const QLatin1String fileScheme("file:///");
+    QString local;
+    if (written.startsWith(fileScheme)) {
+        if (!isPlainPath(QStringView(written).sliced(fileScheme.size())))
+            return std::nullopt;
+        local = written.mid(fileScheme.size() - 1);
+    } else {
+        if (!isPlainPath(written))
+            return std::nullopt;
+        local = htmlDir + pageName.left(pageName.lastIndexOf(u'/') + 1) + written;
+    }
+    // As locate: the image folder first, as it may lie inside the site's folder.
+    if (!imageDir.isEmpty() && QString(local + u'/').startsWith(imageDir))
+        return Target {Place::ImageFile, local};
+    if (!htmlDir.isEmpty() && QString(local + u'/').startsWith(htmlDir))
+        return Target {Place::SitePage, local};
+    return std::nullopt;
 }
 
 QString SiteLayout::pageName(const QString& localPath) const

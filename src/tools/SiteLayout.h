@@ -36,6 +36,10 @@ struct SiteLayout
         QString localPath; // for SitePage and ImageFile
     };
     Target locate(const QUrl& address) const;
+    // The same for an address as written on a page of a local site when it is a plain one (a relative path or a
+    // file:/// address of letters, digits and "-._~" with no "." or ".." step) and leads into the site's folders,
+    // worked out without parsing it as an address: a site names every picture and item page once. Empty otherwise.
+    std::optional<Target> locatePlain(const QString& pageName, const QString& written) const;
 
     // The address of a page of the site.
     QUrl pageUrl(const QString& relativePath) const { return siteUrl.resolved(QUrl(relativePath)); }

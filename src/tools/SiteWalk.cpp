@@ -126,15 +126,21 @@ bool SiteWalk::run(const CatalogSnapshot& catalog, const std::function<bool(int,
     return true;
 }
 
-SiteWalk::Resolution SiteWalk::resolve(const QUrl& pageUrl, const QString& url)
+SiteWalk::Resolution SiteWalk::resolve(const QString& pageName, QUrl& pageUrl, const QString& url)
 {
     Resolution r;
     r.url = url;
     if (url.isEmpty() || url.startsWith(u'#'))
         return r;
     r.ofThePage = url.startsWith(u'?');
-    const QUrl address = pageUrl.resolved(QUrl(url));
-    const SiteLayout::Target target = m_layout.locate(address);
+    QUrl address;
+    const std::optional<SiteLayout::Target> plain = m_layout.locatePlain(pageName, url);
+    if (!plain) {
+        if (pageUrl.isEmpty())
+            pageUrl = m_layout.pageUrl(pageName);
+        address = pageUrl.resolved(QUrl(url));
+    }
+    const SiteLayout::Target target = plain ? *plain : m_layout.locate(address);
     switch (target.place) {
     case SiteLayout::Place::Ignored:
     case SiteLayout::Place::CartScript:
@@ -157,7 +163,7 @@ SiteWalk::Resolution SiteWalk::resolve(const QUrl& pageUrl, const QString& url)
         break;
     }
     r.outcome = Resolution::File;
-    r.path = QDir::cleanPath(target.localPath);
+    r.path = plain ? target.localPath : QDir::cleanPath(target.localPath);
     r.page = target.place == SiteLayout::Place::SitePage && isHtmlPage(r.path);
     // A page already reached is there; a file first named here is looked up.
     r.state = r.page && m_pageIds.contains(m_layout.pageName(r.path)) ? FileState::Present : state(r.path);
@@ -185,9 +191,7 @@ void SiteWalk::take(int page, const PageLinks& parsed)
         if (found != known.end()) {
             r = &found->second;
         } else {
-            if (pageUrl.isEmpty())
-                pageUrl = m_layout.pageUrl(pageName);
-            once = resolve(pageUrl, QString::fromUtf8(written).trimmed());
+            once = resolve(pageName, pageUrl, QString::fromUtf8(written).trimmed());
             if (once.ofThePage) {
                 r = &once;
             } else {

@@ -64,7 +64,8 @@ private:
     };
     // Checks what the page names and queues the pages it reaches.
     void take(int page, const PageLinks& parsed);
-    Resolution resolve(const QUrl& pageUrl, const QString& url);
+    // pageUrl: the page's address, worked out when first needed.
+    Resolution resolve(const QString& pageName, QUrl& pageUrl, const QString& url);
     int queue(const QString& pageName);
     void addUnreachablePages();
     SiteSubject subjectOf(const QString& pageName, const QString& enclosingHref) const;

@@ -62,8 +62,31 @@ INSTANTIATE_TEST_SUITE_P(Tools, HtmlLinksCases,
         LinksCase {"style sheet and script content",
             "<HEAD><STYLE>p:before { content: \"<img src=style.gif>\" }</STYLE><script src=s.js></script>"
             "<SCRIPT>document.write('<a href=\"script.htm\">x</a>');</SCRIPT></HEAD><body><a href=after.htm>a</a>",
-            {"script src s.js", "a href after.htm"}}),
+            {"script src s.js", "a href after.htm"}},
+        LinksCase {"after the page names its encoding",
+            "<html><head><meta charset=\"utf-8\"></head><body><a href=x.htm><img src=\"gr\xc3\xbcn.jpg\"></a>",
+            {"a href x.htm", "img src grün.jpg in x.htm"}}),
     [](const auto& info) { return paramName(info.param.name); });
+
+// The parser reads a page in pieces and starts over in the encoding a page names: what stands after either is
+// read all the same, and one reader reads page after page.
+TEST(HtmlLinks, ALongPageThatNamesItsEncodingIsReadToItsEnd)
+{
+    QByteArray filler;
+    for (int i = 0; i < 2000; ++i)
+        filler += "<p>Gr\xc3\xbcn text " + QByteArray::number(i) + "</p>\n";
+    const QByteArray page = "<html><head><meta charset=\"utf-8\"><title>t</title></head><body><a href=first.htm>a</a>"
+        + filler + "<img src=\"gr\xc3\xbcn.jpg\"><a href=last.htm>z</a></body></html>";
+    ASSERT_GT(page.size(), 40000);
+    HtmlLinkReader reader;
+    for (int round = 0; round < 2; ++round) {
+        QStringList urls;
+        reader.read(page, [&urls](const HtmlLinkView& link) { urls << QString::fromUtf8(link.url); });
+        EXPECT_EQ(
+            urls, QStringList({QStringLiteral("first.htm"), QStringLiteral("grün.jpg"), QStringLiteral("last.htm")}))
+            << "round " << round;
+    }
+}
 
 TEST(HtmlLinks, RefreshTargets)
 {
