@@ -329,8 +329,9 @@ private:
                     p.file.group = group.number;
                     p.hashed = hashFile(p.local, &p.file.size, &p.file.sha256);
                     if (m_choices.changedOnly && p.hashed && m_record.unchanged(p.remote, p.file.size, p.file.sha256)) {
-                        ++groupStates[g].skipped;
-                        Q_EMIT m_state.events.transmissionCounter(QStringLiteral(" %1 UNCHANGED").arg(++skipped));
+                        ++skipped;
+                        Q_EMIT m_state.events.transmissionCounter(
+                            QStringLiteral(" %1 UNCHANGED").arg(++groupStates[g].skipped));
                         continue;
                     }
                     m_record.forget(p.remote);
