@@ -67,8 +67,9 @@ TEST(SendWaves, APageGoesAfterWhatItShowsAndLinksToAndTheStartPageLast)
     const int last = int(sendWaves(files, QStringLiteral("index.htm")).size()) - 1;
     EXPECT_EQ(wave.value(QStringLiteral("index.htm")), last);
     for (const OrderedFile& f : files) {
-        if (f.remote != QLatin1String("index.htm"))
-            EXPECT_LT(wave.value(f.remote), last) << "the start page goes alone: " << f.remote;
+        if (f.remote != QLatin1String("index.htm")) {
+            EXPECT_LT(wave.value(f.remote), last) << "the start page goes alone: " << f.remote.toStdString();
+        }
     }
 }
 
