@@ -164,6 +164,25 @@ TEST_F(SeveralConnections, ThreeFailuresEndTheRunAndTheRecordKeepsWhatArrived)
     expectRecordTrue(server, pages);
 }
 
+// The company page, like the index and search pages, ends the run at its first failure, with no retry and no
+// message, also when other files are on their way.
+TEST_F(SeveralConnections, AFailedSingleShotPageEndsTheRunAtOnce)
+{
+    PyFtpServer server({QStringLiteral("--refuse"), QStringLiteral("coinfo.htm")});
+    useServer(server);
+    state.startFile = QStringLiteral("index.htm");
+    for (const char* name : {"home.htm", "coinfo.htm", "search.htm", "index.htm"})
+        page(QLatin1String(name));
+    for (int i = 0; i < 8; ++i)
+        page(QStringLiteral("item%1.htm").arg(i));
+    transmission->choices.sendHomePage = transmission->choices.sendItems = true;
+    EXPECT_EQ(logon(), TransmissionOutcome::PageFailed);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'\n').toStdString();
+    EXPECT_EQ(sent(server).count(QStringLiteral("coinfo.htm")), 1);
+    EXPECT_FALSE(sent(server).contains(QStringLiteral("index.htm"))) << "the start page goes last, after all else";
+    EXPECT_FALSE(statuses().contains(QStringLiteral("HOME PAGES SENT")));
+}
+
 TEST_F(SeveralConnections, QuitStopsEveryConnectionAtOnce)
 {
     makeTransmission({}); // the standard time-outs: QUIT must not wait for them
