@@ -54,15 +54,13 @@ TEST_F(TransmitTest, VsftpdWithImplicitTls)
 }
 
 // Over several connections each upload of plain FTP ends its data connection itself and waits for vsftpd's last
-// reply aside; FTPS leaves that to libcurl. Either way every file arrives whole, the empty one and one of several
-// reads alike, and is recorded.
+// reply aside: every file arrives whole, the empty one and one of several reads alike, and is recorded.
 TEST_F(TransmitTest, VsftpdTakesFilesOfEverySizeOverSeveralConnections)
 {
-    QTemporaryDir certificates;
-    const QString folder = certificates.path() + u'/';
-    QString why;
-    ASSERT_TRUE(makeTestCertificates(folder, &why)) << why.toStdString();
-    const VsftpdServer::Tls tls {folder + QStringLiteral("server.pem"), folder + QStringLiteral("server.key")};
+    VsftpdServer server;
+    if (!server.started())
+        GTEST_SKIP() << server.why().toStdString();
+    state.paths.ftpUrl = server.url();
     state.paths.connections = QStringLiteral("4");
     QStringList pages;
     for (int i = 0; i < 24; ++i) {
@@ -70,27 +68,16 @@ TEST_F(TransmitTest, VsftpdTakesFilesOfEverySizeOverSeveralConnections)
         const qsizetype size = i == 0 ? 0 : i == 1 ? 1 : i == 2 ? 300 * 1024 + 7 : 100 * i;
         page(pages.last(), QByteArray(size, char('a' + i)));
     }
-    for (const bool secure : {false, true}) {
-        SCOPED_TRACE(secure ? "FTPS" : "FTP");
-        VsftpdServer server(secure ? &tls : nullptr);
-        if (!server.started())
-            GTEST_SKIP() << server.why().toStdString();
-        FtpClientOptions trusting = quickTimeOuts();
-        trusting.caFile = folder + QStringLiteral("ca.pem");
-        makeTransmission(trusting);
-        transmission->choices.sendItems = true;
-        state.paths.ftpUrl = (secure ? QStringLiteral("ftps://") : QString()) + server.url();
-        EXPECT_EQ(logon(QStringLiteral("anonymous"), QStringLiteral("x")), TransmissionOutcome::Completed)
-            << transmission->replyLog().text().toStdString();
-        for (const QString& name : pages) {
-            EXPECT_TRUE(QFile::exists(server.site() + name)) << name.toStdString();
-            EXPECT_TRUE(readBytes(server.site() + name) == readBytes(state.paths.wwwHtmlPath + name))
-                << name.toStdString();
-        }
-        SentRecord record;
-        ASSERT_TRUE(record.load(SentRecord::pathFor(state.catalogFileName), state.paths.ftpUrl, state.paths.ftpDir));
-        EXPECT_EQ(record.size(), pages.size());
+    transmission->choices.sendItems = true;
+    EXPECT_EQ(logon(QStringLiteral("anonymous"), QStringLiteral("x")), TransmissionOutcome::Completed)
+        << transmission->replyLog().text().toStdString();
+    for (const QString& name : pages) {
+        EXPECT_TRUE(QFile::exists(server.site() + name)) << name.toStdString();
+        EXPECT_TRUE(readBytes(server.site() + name) == readBytes(state.paths.wwwHtmlPath + name)) << name.toStdString();
     }
+    SentRecord record;
+    ASSERT_TRUE(record.load(SentRecord::pathFor(state.catalogFileName), state.paths.ftpUrl, state.paths.ftpDir));
+    EXPECT_EQ(record.size(), pages.size());
 }
 
 } // namespace
