@@ -13,7 +13,9 @@
 #include "text/FileAddress.h"
 #include "text/FileNames.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QUrl>
 #include <functional>
 #include <optional>
@@ -109,6 +111,19 @@ void GenerationRun::chooseTarget(const GenerationChoices& choices)
 
 // The run once it has a catalogue: empty when it was refused before writing anything, otherwise whether it went on
 // to its end.
+namespace {
+
+// A page that came out as it was is left untouched, so the start page's time would not tell that a run finished
+// after the catalogue's last change (which the check before a transmission asks): it is set to now.
+void markStartPageWritten(const QString& startPage)
+{
+    QFile page(startPage);
+    if (page.open(QIODevice::Append))
+        page.setFileTime(QDateTime::currentDateTimeUtc(), QFileDevice::FileModificationTime);
+}
+
+} // namespace
+
 std::optional<bool> GenerationRun::writeSite(const GenerationChoices& choices)
 {
     reloadContext();
@@ -154,6 +169,8 @@ std::optional<bool> GenerationRun::writeSite(const GenerationChoices& choices)
             step();
     }
     writer.flushPages();
+    if (m_running)
+        markStartPageWritten(m_context.htmlDir + m_state.startFile);
     return m_running;
 }
 

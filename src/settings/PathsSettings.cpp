@@ -177,6 +177,13 @@ void PathsSettings::browse(AppState& state, Interaction& ui, int index)
 {
     const QString current = box(state, index);
     const QString start = current.isEmpty() ? state.programDir : QDir(state.programDir).filePath(current);
+    if (isLocalFileBox(index)) {
+        // A key is a file of any name: the chooser starts in the folder of the one named, else the program's.
+        const QString folder = current.trimmed().isEmpty() ? state.programDir : QFileInfo(start).absolutePath();
+        if (const std::optional<QString> chosen = ui.chooseFile(folder, QStringLiteral("All Files (*.*)|*.*")))
+            setBox(state, index, *chosen);
+        return;
+    }
     if (const std::optional<QString> chosen = ui.chooseFolder(start))
         setBox(state, index, withFinalSeparator(*chosen));
 }

@@ -41,10 +41,14 @@ public:
     // Checks the boxes (the image URL against the WWW URL, each folder present or created with the user's yes) and
     // stores them only when all pass; a refusal names the box and the reason. Whether the paths were stored.
     bool update(AppState& state, Interaction& ui);
-    // "Browse" beside a folder box: a folder chooser; the chosen folder goes into the box.
+    // "Browse" beside a folder box: a folder chooser; the chosen folder goes into the box. Beside the SSH key's
+    // box: a file chooser starting in the key's folder.
     void browse(AppState& state, Interaction& ui, int index);
     // The boxes that name folders on this computer, which have a "Browse" button.
     static bool isLocalFolderBox(int index) { return index == 0 || index == 6 || index == 7; }
+    // The box that names a file on this computer (the SSH key), which has a "Browse" button too.
+    static bool isLocalFileBox(int index) { return index == sshKeyBox; }
+    static constexpr int sshKeyBox = 8;
     // The boxes differ from the stored paths (the boxes are shared: whoever typed into them, the row tells).
     static bool hasChanges(const AppState& state);
 

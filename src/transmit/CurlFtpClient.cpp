@@ -1,6 +1,7 @@
 #include "transmit/CurlFtpClient.h"
 
 #include "text/ControlEscape.h"
+#include "transmit/FtpSockets.h"
 
 #include <QFile>
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <curl/curl.h>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <set>
 #include <sys/socket.h>
@@ -226,15 +228,33 @@ int onHostKey(CURL*, const curl_khkey*, const curl_khkey* found, curl_khmatch ma
 
 class CurlFtpClient::Worker
 {
-    static curl_socket_t openSocket(void* worker, curlsocktype, curl_sockaddr* address)
+    static curl_socket_t openSocket(void* transfer, curlsocktype, curl_sockaddr* address)
     {
         const curl_socket_t fd = ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
         if (fd != CURL_SOCKET_BAD) {
-            auto* self = static_cast<Worker*>(worker);
-            std::lock_guard lock(self->m_mutex);
-            self->m_sockets.insert(fd);
+            auto* t = static_cast<Transfer*>(transfer);
+            t->opened.push_back(fd);
+            std::lock_guard lock(t->worker->m_mutex);
+            t->worker->m_sockets.insert(fd);
         }
         return fd;
+    }
+
+    // The file of an upload, read for libcurl. At its end, over plain FTP in a batch, the upload is held (paused)
+    // with its data connection ended, until the server's last reply is there to read: libcurl waits for that reply
+    // without serving the other connections, which would make every upload cost the whole thread a round trip.
+    static size_t readUpload(char* buffer, size_t size, size_t count, void* transfer)
+    {
+        auto* t = static_cast<Transfer*>(transfer);
+        if (t->atEnd)
+            return 0;
+        const size_t read = std::fread(buffer, 1, size * count, t->file);
+        if (read > 0)
+            return read;
+        if (std::ferror(t->file))
+            return CURL_READFUNC_ABORT;
+        t->atEnd = true;
+        return t->mayHold && t->worker->hold(*t) ? CURL_READFUNC_PAUSE : 0;
     }
 
     static int closeSocket(void* worker, curl_socket_t fd)
@@ -422,6 +442,15 @@ private:
         int index = -1; // in a batch of uploads
         Exchange exchange;
         FILE* file = nullptr;
+        Worker* worker = nullptr;
+        std::vector<curl_socket_t> opened; // the sockets libcurl opened for this transfer, in order
+        // An upload of a batch over plain FTP may be held at its end until its last reply has come (readUpload).
+        bool mayHold = false;
+        qint64 size = -1; // of the file, when the upload started
+        bool atEnd = false;
+        bool held = false;
+        curl_socket_t control = CURL_SOCKET_BAD; // of a held upload
+        std::chrono::steady_clock::time_point heldSince;
         curl_slist* quote = nullptr;
         curl_slist* postQuote = nullptr;
         char errorBuffer[CURL_ERROR_SIZE] = {};
@@ -437,8 +466,9 @@ private:
         const FtpRequest& request = t.request;
         CURL* h = t.h;
         curl_easy_reset(h);
+        t.worker = this;
         t.exchange.redact = m_password;
-        setCommonOptions(h, t.exchange, t.errorBuffer);
+        setCommonOptions(t);
 
         qint64 expectedBytes = 0; // what the request moves at most, for its deadline
         const FtpEndpoint& endpoint = *m_endpoint;
@@ -482,9 +512,14 @@ private:
                 return false;
             }
             curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
-            curl_easy_setopt(h, CURLOPT_READDATA, t.file);
+            curl_easy_setopt(h, CURLOPT_READFUNCTION, readUpload);
+            curl_easy_setopt(h, CURLOPT_READDATA, &t);
             expectedBytes = QFile(request.localPath).size();
-            curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, curl_off_t(expectedBytes));
+            t.size = expectedBytes;
+            // An upload that may be held is read to its end (libcurl stops reading at a size it was told), and its
+            // size is checked here once it has ended.
+            if (!t.mayHold)
+                curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, curl_off_t(expectedBytes));
             curl_easy_setopt(h, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR_RETRY));
             break;
         }
@@ -572,6 +607,11 @@ private:
         curl_slist_free_all(t.quote);
         t.postQuote = t.quote = nullptr;
 
+        if (result.ok && t.mayHold && t.size >= 0 && result.bytes != t.size) {
+            result.ok = false;
+            result.error
+                = QStringLiteral("%1 of %2 bytes were sent: the file changed meanwhile").arg(result.bytes).arg(t.size);
+        }
         const Exchange& exchange = t.exchange;
         result.replies = exchange.replies;
         if (request.kind != FtpRequest::Kind::ChangeDirectory)
@@ -655,6 +695,9 @@ private:
             return batch;
         const int connections = std::clamp(uploads.connections, 1, 64);
         curl_multi_setopt(m_multi, CURLMOPT_MAX_HOST_CONNECTIONS, long(connections));
+        // Every connection stays in the cache for the next batch.
+        curl_multi_setopt(m_multi, CURLMOPT_MAXCONNECTS, long(connections));
+        const bool mayHold = !m_endpoint->ssh() && m_endpoint->security == FtpSecurity::Plain;
         while (int(m_handles.size()) < connections - 1)
             m_handles.push_back(curl_easy_init());
         std::vector<CURL*> idle(m_handles.begin(), m_handles.begin() + (connections - 1));
@@ -664,7 +707,12 @@ private:
         for (int i = 0; i < int(uploads.stores.size()); ++i)
             todo.push_back(i);
         std::vector<std::unique_ptr<Transfer>> inFlight;
-        int failures = 0;
+        std::map<int, int> failures; // by failure key
+        // Counts a failed attempt of a store; true once its key has failed as often as it may.
+        const auto failed = [&uploads, &failures](int index) {
+            const int key = index < int(uploads.failureKeys.size()) ? uploads.failureKeys[index] : 0;
+            return ++failures[key] >= uploads.failuresAllowedFor.value(key, uploads.failuresAllowed);
+        };
         FtpResult lastFailure;
         bool givenUp = false;
         const auto report = [this](int index, const FtpResult& result) {
@@ -682,6 +730,7 @@ private:
                 t->h = idle.back();
                 t->index = todo.front();
                 t->request = uploads.stores[t->index];
+                t->mayHold = mayHold;
                 todo.pop_front();
                 FtpResult refused;
                 if (!prepare(*t, refused)) {
@@ -689,7 +738,7 @@ private:
                     idle.push_back(t->h);
                     report(t->index, refused);
                     lastFailure = refused;
-                    givenUp = ++failures >= uploads.failuresAllowed;
+                    givenUp = failed(t->index);
                     if (!givenUp)
                         todo.push_back(t->index); // tried again, as a failed upload is
                     continue;
@@ -721,14 +770,20 @@ private:
                 idle.push_back(t->h);
                 if (!result.ok) {
                     lastFailure = result;
-                    if (++failures >= uploads.failuresAllowed)
+                    if (failed(t->index))
                         givenUp = true;
                     else
                         todo.push_front(t->index); // the same file again, next
                 }
                 report(t->index, result);
             }
-            curl_multi_poll(m_multi, nullptr, 0, pollMilliseconds, nullptr);
+            std::vector<curl_waitfd> replies;
+            for (const std::unique_ptr<Transfer>& t : inFlight) {
+                if (t->held)
+                    replies.push_back({t->control, CURL_WAIT_POLLIN, 0});
+            }
+            curl_multi_poll(m_multi, replies.data(), unsigned(replies.size()), pollMilliseconds, nullptr);
+            releaseHeld(inFlight);
         }
         if (!inFlight.empty()) {
             // Abandoned: libcurl closes those connections when their transfers are removed, and must not wait for the
@@ -758,6 +813,45 @@ private:
         return batch;
     }
 
+    // Ends the data connection of an upload whose file has all been read, so that the server sends its last reply,
+    // and pauses the transfer until that reply is there. False when the upload's connections cannot be told apart:
+    // libcurl then waits for the reply itself.
+    bool hold(Transfer& t)
+    {
+        const int serverPort = m_endpoint->port;
+        long localPort = 0; // of the transfer's control connection
+        curl_easy_getinfo(t.h, CURLINFO_LOCAL_PORT, &localPort);
+        std::lock_guard lock(m_mutex);
+        curl_socket_t data = CURL_SOCKET_BAD;
+        for (auto fd = t.opened.rbegin(); fd != t.opened.rend(); ++fd) {
+            if (m_sockets.count(*fd) != 0 && socketPeerPort(*fd) != serverPort) {
+                data = *fd;
+                break;
+            }
+        }
+        const curl_socket_t control = controlSocketAt(m_sockets, localPort, serverPort);
+        if (data == CURL_SOCKET_BAD || control == CURL_SOCKET_BAD)
+            return false;
+        ::shutdown(data, SHUT_WR);
+        t.control = control;
+        t.held = true;
+        t.heldSince = std::chrono::steady_clock::now();
+        return true;
+    }
+
+    // Lets held uploads go on once their last reply has come, or when it is overdue (libcurl then waits for it
+    // with its own time-out).
+    void releaseHeld(const std::vector<std::unique_ptr<Transfer>>& inFlight)
+    {
+        const auto overdue = std::chrono::steady_clock::now() - std::chrono::seconds(m_options.replyTimeoutSeconds);
+        for (const std::unique_ptr<Transfer>& t : inFlight) {
+            if (t->held && (socketReadable(t->control) || t->heldSince < overdue)) {
+                t->held = false;
+                curl_easy_pause(t->h, CURLPAUSE_CONT);
+            }
+        }
+    }
+
     void forgetPassword()
     {
         wipe(m_password);
@@ -771,8 +865,11 @@ private:
         }
     }
 
-    void setCommonOptions(CURL* h, Exchange& exchange, char* errorBuffer)
+    void setCommonOptions(Transfer& t)
     {
+        CURL* h = t.h;
+        Exchange& exchange = t.exchange;
+        char* errorBuffer = t.errorBuffer;
         errorBuffer[0] = '\0';
         curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp,ftps,sftp");
@@ -797,7 +894,7 @@ private:
             curl_easy_setopt(h, CURLOPT_CAINFO, QFile::encodeName(m_options.caFile).constData());
         curl_easy_setopt(h, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
         curl_easy_setopt(h, CURLOPT_OPENSOCKETFUNCTION, openSocket);
-        curl_easy_setopt(h, CURLOPT_OPENSOCKETDATA, this);
+        curl_easy_setopt(h, CURLOPT_OPENSOCKETDATA, &t);
         curl_easy_setopt(h, CURLOPT_CLOSESOCKETFUNCTION, closeSocket);
         curl_easy_setopt(h, CURLOPT_CLOSESOCKETDATA, this);
         curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, onHeader);

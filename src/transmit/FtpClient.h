@@ -4,6 +4,7 @@
 #include "transmit/SshHostKey.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -65,6 +66,10 @@ struct FtpUploads
     // The batch stops starting uploads once this many attempts failed, counted over all its files; until then a
     // failed file is sent again.
     int failuresAllowed = 3;
+    // Failures counted apart: the store of each index counts towards its own key, and the batch stops once the
+    // failures of one key reach that key's allowance (failuresAllowed where none is given). Empty: one count.
+    QList<int> failureKeys;
+    QHash<int, int> failuresAllowedFor;
 };
 
 // One upload of a batch that ended, well or not.

@@ -10,12 +10,15 @@
 #include "transmit/OrderFetch.h"
 #include "transmit/ReplyWaiter.h"
 #include "transmit/SendGroups.h"
+#include "transmit/SendOrder.h"
 #include "transmit/SentRecord.h"
 #include "transmit/SshHostKey.h"
 #include "transmit/WwwPagesCheck.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <algorithm>
 
 namespace {
 
@@ -34,6 +37,13 @@ void wipe(QByteArray& secret)
 {
     secret.fill('\0');
     secret.clear();
+}
+
+// A page's markup, for its links; pages are small, but a huge file is not read whole for them.
+QByteArray readPage(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(4 * 1024 * 1024) : QByteArray();
 }
 
 // The private key an SFTP log-in uses, from the Paths page; relative to the program directory. Empty for the
@@ -99,10 +109,15 @@ public:
         const QString recordPath = SentRecord::pathFor(catalogFilePath(m_state));
         if (!m_record.load(recordPath, m_state.paths.ftpUrl, m_state.paths.ftpDir))
             status(QStringLiteral("The record of files sent, %1, cannot be read: every file is sent.").arg(recordPath));
-        for (const SendGroup& group : plannedGroups(m_state.paths, m_choices, m_state.startFile)) {
-            const std::optional<TransmissionOutcome> ended = send(group);
-            if (ended)
+        const QList<SendGroup> groups = plannedGroups(m_state.paths, m_choices, m_state.startFile);
+        if (m_connections > 1) {
+            if (const std::optional<TransmissionOutcome> ended = sendAtOnce(groups))
                 return *ended;
+        } else {
+            for (const SendGroup& group : groups) {
+                if (const std::optional<TransmissionOutcome> ended = send(group))
+                    return *ended;
+            }
         }
 
         if (m_choices.getNewOrders)
@@ -190,10 +205,6 @@ private:
 
     std::optional<TransmissionOutcome> send(const SendGroup& group)
     {
-        // The home pages go one after another: their frames before the start page, which goes last, and three
-        // of them end the run at their first failure.
-        if (m_connections > 1 && group.number != 1)
-            return sendAtOnce(group);
         int failures = 0;
         int skipped = 0;
         qsizetype found = 0;
@@ -272,72 +283,120 @@ private:
         m_ui.beep();
     }
 
-    // A group sent over several connections at once. The group is finished before the next starts, so the order of
-    // the groups holds as with one connection; a file's name is shown once it is on the host, and only those are
-    // recorded as sent.
-    std::optional<TransmissionOutcome> sendAtOnce(const SendGroup& group)
+    // Every group over several connections at once, in the waves of sendWaves: a page goes once the files it links
+    // to are on the host, the start page last. A group's status text comes when its last file is on the host (at
+    // once for a group with nothing to send); a file's name is shown once it is there, and only those are recorded
+    // as sent. A group's failures count together over the waves, as with one connection; a failed single-shot
+    // page ends the run at once.
+    std::optional<TransmissionOutcome> sendAtOnce(const QList<SendGroup>& groups)
     {
-        int skipped = 0;
-        qsizetype found = 0;
-        QStringList notSent;
-        FtpUploads uploads;
-        uploads.connections = m_connections;
         struct Pending
         {
+            int group = 0; // into groups
             QString name;
+            QString local;
             QString remote;
             SentRecord::File file;
             bool hashed = false;
+            bool singleShot = false;
+        };
+        struct GroupState
+        {
+            qsizetype found = 0;
+            int skipped = 0;
+            int left = 0; // files not yet on the host
+            int failures = 0;
+            QStringList notSent;
         };
         QList<Pending> pending;
-        for (const QString& pattern : group.patterns) {
-            const QStringList names = listGroupFiles(group, pattern);
-            found += names.size();
+        QList<GroupState> groupStates(groups.size());
+        int skipped = 0;
+        for (int g = 0; g < int(groups.size()); ++g) {
+            const SendGroup& group = groups[g];
             const QDir folder(group.folder);
-            for (const QString& name : names) {
-                if (m_stop)
-                    return TransmissionOutcome::Stopped;
-                if (name.contains(u'\n') || name.contains(u'\r')) {
-                    notSent << escapeControlCharacters(name);
-                    continue;
+            for (const QString& pattern : group.patterns) {
+                const QStringList names = listGroupFiles(group, pattern);
+                groupStates[g].found += names.size();
+                for (const QString& name : names) {
+                    if (m_stop)
+                        return TransmissionOutcome::Stopped;
+                    if (name.contains(u'\n') || name.contains(u'\r')) {
+                        groupStates[g].notSent << escapeControlCharacters(name);
+                        continue;
+                    }
+                    Pending p {g, name, folder.filePath(name), remoteName(group, name), {}, false,
+                        isSingleShotPattern(group.number, pattern)};
+                    p.file.group = group.number;
+                    p.hashed = hashFile(p.local, &p.file.size, &p.file.sha256);
+                    if (m_choices.changedOnly && p.hashed && m_record.unchanged(p.remote, p.file.size, p.file.sha256)) {
+                        ++skipped;
+                        Q_EMIT m_state.events.transmissionCounter(
+                            QStringLiteral(" %1 UNCHANGED").arg(++groupStates[g].skipped));
+                        continue;
+                    }
+                    m_record.forget(p.remote);
+                    ++groupStates[g].left;
+                    pending << p;
                 }
-                Pending p {name, remoteName(group, name), {}, false};
-                p.file.group = group.number;
-                const QString local = folder.filePath(name);
-                p.hashed = hashFile(local, &p.file.size, &p.file.sha256);
-                if (m_choices.changedOnly && p.hashed && m_record.unchanged(p.remote, p.file.size, p.file.sha256)) {
-                    ++skipped;
-                    Q_EMIT m_state.events.transmissionCounter(QStringLiteral(" %1 UNCHANGED").arg(skipped));
-                    continue;
-                }
-                m_record.forget(p.remote);
-                FtpRequest store;
-                store.kind = FtpRequest::Kind::Store;
-                store.directory = ftpDir();
-                store.remoteName = p.remote;
-                store.localPath = local;
-                uploads.stores << store;
-                pending << p;
             }
         }
         const int total = int(pending.size()) + skipped;
         int done = skipped;
         progress(done, total);
-        if (!pending.isEmpty()) {
+        for (int g = 0; g < int(groups.size()); ++g) {
+            if (groupStates[g].left == 0)
+                groupDone(groups[g], groupStates[g].found, groupStates[g].skipped, groupStates[g].notSent);
+        }
+
+        QList<OrderedFile> ordered;
+        for (const Pending& p : std::as_const(pending)) {
+            const bool page = p.name.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive)
+                || p.name.endsWith(QLatin1String(".html"), Qt::CaseInsensitive);
+            ordered << OrderedFile {p.remote, page ? pageLinks(readPage(p.local)) : QStringList()};
+        }
+        const bool startPageSent
+            = std::any_of(groups.cbegin(), groups.cend(), [](const SendGroup& g) { return g.number == 1; });
+        const QList<QList<int>> waves = sendWaves(ordered, startPageSent ? m_state.startFile.trimmed() : QString());
+
+        QElapsedTimer sinceSave;
+        sinceSave.start();
+        for (const QList<int>& wave : waves) {
+            FtpUploads uploads;
+            uploads.connections = m_connections;
+            for (const int i : wave) {
+                const Pending& p = pending[i];
+                FtpRequest store;
+                store.kind = FtpRequest::Kind::Store;
+                store.directory = ftpDir();
+                store.remoteName = p.remote;
+                store.localPath = p.local;
+                uploads.stores << store;
+                // A single-shot page has a key of its own, below the groups' numbers, with no retry.
+                const int key = p.singleShot ? -1 - i : p.group;
+                uploads.failureKeys << key;
+                uploads.failuresAllowedFor.insert(key, p.singleShot ? 1 : 3 - groupStates[p.group].failures);
+            }
             if (!m_waiter.startUploads(uploads))
                 return TransmissionOutcome::Stopped;
-            QElapsedTimer sinceSave;
-            sinceSave.start();
+            bool singleShotFailed = false;
             for (;;) {
                 const ReplyWaiter::UploadsPoll poll = m_waiter.pollUploads();
                 for (const FtpUploaded& upload : poll.ended) {
-                    if (!upload.result.ok)
+                    const Pending& p = pending[wave[upload.index]];
+                    if (!upload.result.ok) {
+                        if (p.singleShot)
+                            singleShotFailed = true;
+                        else
+                            ++groupStates[p.group].failures;
                         continue;
-                    const Pending& p = pending[upload.index];
+                    }
                     if (p.hashed)
                         m_record.sent(p.remote, p.file);
                     status(p.name);
                     progress(++done, total);
+                    if (--groupStates[p.group].left == 0)
+                        groupDone(groups[p.group], groupStates[p.group].found, groupStates[p.group].skipped,
+                            groupStates[p.group].notSent);
                 }
                 if (sinceSave.hasExpired(recordSaveMilliseconds)) {
                     m_record.save();
@@ -349,13 +408,14 @@ private:
                     return TransmissionOutcome::Stopped;
                 if (!poll.result->ok) {
                     m_record.save();
+                    if (singleShotFailed)
+                        return TransmissionOutcome::PageFailed;
                     m_ui.info(problemTransmittingMessage);
                     return TransmissionOutcome::Problem;
                 }
                 break;
             }
         }
-        groupDone(group, found, skipped, notSent);
         return std::nullopt;
     }
 

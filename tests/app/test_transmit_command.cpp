@@ -199,6 +199,17 @@ TEST_F(TransmitCommand, PagesOlderThanTheCatalogueNeedSendAnyway)
     r = transmit({QStringLiteral("--items"), QStringLiteral("--send-anyway")});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(QFile::exists(server.root() + QStringLiteral("site/item0.htm")));
+
+    // Generated again, the pages are current, though the start page came out as it was.
+    const QString startPage = home.file(QStringLiteral("demo/html_www/index.htm"));
+    const QByteArray before = readBytes(startPage);
+    const Ran generated = runVendra({QStringLiteral("--home"), home.path(), QStringLiteral("generate"),
+        QStringLiteral("--catalog"), QStringLiteral("ct_demo.mdb"), QStringLiteral("--target"), QStringLiteral("www"),
+        QStringLiteral("--items-without-images"), QStringLiteral("yes")});
+    ASSERT_EQ(generated.exitCode, 0) << generated.err.toStdString();
+    EXPECT_EQ(readBytes(startPage), before);
+    r = transmit({QStringLiteral("--items")});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
 }
 
 // --check looks at the site for the WWW first: this one was generated before its thumbnails were made, so nothing

@@ -243,6 +243,39 @@ TEST_F(SettingsPagesTest, OpenedPathsReachThePathsBoxes)
         page(PathsPage)->findChild<QLineEdit*>(QStringLiteral("FTP Url"))->text(), QStringLiteral("ftp.example.com"));
 }
 
+// The SSH key is chosen with a file chooser that starts in the folder of the key named, or the program's; a
+// cancelled choice leaves the box as it was.
+TEST_F(SettingsPagesTest, TheSshKeyBrowseButtonPutsTheChosenFileIntoItsBox)
+{
+    openDemoCatalogue();
+    makeWindow();
+    showCatalogPaths(*window);
+    tabs()->setCurrentIndex(PathsPage);
+    auto* box = page(PathsPage)->findChild<QLineEdit*>(QStringLiteral("SSH Key"));
+    auto* browse = page(PathsPage)->findChild<QPushButton*>(QStringLiteral("SSH Key Browse"));
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(browse);
+    const QString keys = home.file(QStringLiteral("keys/"));
+    QDir().mkpath(keys);
+    const QString filter = QStringLiteral(" [All Files (*.*)|*.*]");
+
+    ui.log.clear();
+    ui.fileAnswers << QString(keys + QStringLiteral("id_ed25519"));
+    browse->click();
+    EXPECT_EQ(box->text(), keys + QStringLiteral("id_ed25519"));
+    EXPECT_EQ(state.paths.sshKey, box->text());
+    EXPECT_EQ(ui.log, QStringList {QStringLiteral("chooseFile: ") + state.programDir + filter});
+
+    ui.log.clear();
+    ui.fileAnswers << std::nullopt;
+    browse->click();
+    EXPECT_EQ(box->text(), keys + QStringLiteral("id_ed25519"));
+    EXPECT_EQ(ui.log, QStringList {QStringLiteral("chooseFile: ") + home.file(QStringLiteral("keys")) + filter});
+
+    button(PathsPage, QStringLiteral("UPDATE"))->click();
+    EXPECT_EQ(profile().text(QStringLiteral("SSH key")), keys + QStringLiteral("id_ed25519"));
+}
+
 TEST_F(SettingsPagesTest, SwitchingTabsAsksAboutTypedChangesOnlyWhenThereAreSome)
 {
     struct Case

@@ -1,5 +1,10 @@
+#include "transmit/SendOrder.h"
 #include "transmit/SentRecord.h"
 #include "transmit/TransmitFixture.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
 
 namespace {
 
@@ -33,57 +38,98 @@ protected:
     static int logIns(const PyFtpServer& server) { return int(sent(server, QStringLiteral("USER")).size()); }
 };
 
-TEST_F(SeveralConnections, SendsEachGroupBeforeTheNextAndTheStartPageLast)
+// A small shop whose pages link to each other as a generated site's do: the start page's frames, the home page's
+// categories, a category's list page with its items and thumbnails, the items with their pictures. Every page
+// reaches the host only after the files it shows or lists, the start page last; the links back up (an item to its
+// category, a list page to the top, the toolbar to the start page) are the ones not waited for.
+TEST_F(SeveralConnections, APageGoesOnlyAfterTheFilesItLinksToAndTheStartPageLast)
 {
     PyFtpServer server;
     useServer(server);
     state.startFile = QStringLiteral("index.htm");
-    QStringList pages;
-    for (int i = 0; i < 24; ++i)
-        pages << QStringLiteral("sub%1.htm").arg(i, 2, 10, QLatin1Char('0'));
-    for (int i = 0; i < 24; ++i)
-        pages << QStringLiteral("item%1.htm").arg(i, 2, 10, QLatin1Char('0'));
-    for (const QString& name : pages)
-        page(name, name.toUtf8() + QByteArray(2000, 'x'));
-    for (const char* name : {"home.htm", "goto.htm", "toolbar.htm", "coinfo.htm", "search.htm", "index.htm"})
-        page(QLatin1String(name), name);
-    for (int i = 0; i < 12; ++i)
-        writeBytes(state.paths.localImagePath + QStringLiteral("p%1.jpg").arg(i), QByteArray(3000, char('a' + i)));
+    const QString www = QStringLiteral("http://www.example.com/shop/");
+    const auto a
+        = [&www](const char* name) { return QStringLiteral("<a href=%1%2>x</a>").arg(www, QLatin1String(name)); };
+    const auto frame
+        = [&www](const char* name) { return QStringLiteral("<frame src=\"%1%2\">").arg(www, QLatin1String(name)); };
+    QHash<QString, QString> pages {
+        {QStringLiteral("index.htm"), frame("toolbar.htm") + frame("goto.htm")},
+        {QStringLiteral("goto.htm"), frame("home.htm") + frame("homebody.htm")},
+        {QStringLiteral("home.htm"), a("sub0.htm") + a("sub1.htm")},
+        {QStringLiteral("homebody.htm"), QString()},
+        {QStringLiteral("toolbar.htm"), a("index.htm") + a("coinfo.htm") + a("search.htm")},
+        {QStringLiteral("coinfo.htm"), QString()},
+        {QStringLiteral("search.htm"), QString()},
+        {QStringLiteral("sub0.htm"), frame("subi0.htm") + frame("subp0.htm")},
+        {QStringLiteral("subi0.htm"), a("sub1.htm") + a("goto.htm")},
+        {QStringLiteral("subp0.htm"), QString()},
+        {QStringLiteral("sub1.htm"), frame("subi1.htm") + frame("homebody.htm")},
+    };
+    QString list;
+    for (int i = 0; i < 12; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        list += QStringLiteral("<a href=%1item%2.htm><img src=\"%1images/thumbs/p%2.jpg\"></a>").arg(www).arg(i);
+        pages.insert(QStringLiteral("item%1.htm").arg(i),
+            QStringLiteral("<img src='%1images/p%2.jpg'>").arg(www).arg(i) + a("sub1.htm"));
+        writeBytes(state.paths.localImagePath + QStringLiteral("p%1.jpg").arg(i), "picture " + n);
+        writeBytes(state.paths.localImagePath + QStringLiteral("thumbs/p%1.jpg").arg(i), "thumbnail " + n);
+    }
+    pages.insert(QStringLiteral("subi1.htm"), list + a("sub0.htm"));
+    for (auto it = pages.cbegin(); it != pages.cend(); ++it)
+        page(it.key(), it.value().toUtf8());
+    page(QStringLiteral("shipping.dat"), "data");
+    page(QStringLiteral("empty.dat"), QByteArray());
     TransmissionChoices& c = transmission->choices;
-    c.sendHomePage = c.sendCategories = c.sendItems = c.sendItemImages = true;
+    c.sendHomePage = c.sendCategories = c.sendItems = c.sendSupportFiles = c.sendItemImages = c.sendThumbs = true;
 
     EXPECT_EQ(logon(), TransmissionOutcome::Completed) << ui.log.join(u'\n').toStdString();
-    for (const QString& name : pages)
-        EXPECT_EQ(readBytes(site(server) + name), name.toUtf8() + QByteArray(2000, 'x')) << name.toStdString();
-    for (int i = 0; i < 12; ++i)
-        EXPECT_EQ(readBytes(site(server) + QStringLiteral("images/p%1.jpg").arg(i)), QByteArray(3000, char('a' + i)));
+    for (auto it = pages.cbegin(); it != pages.cend(); ++it)
+        EXPECT_EQ(readBytes(site(server) + it.key()), it.value().toUtf8()) << it.key().toStdString();
+    EXPECT_EQ(readBytes(site(server) + QStringLiteral("empty.dat")), QByteArray());
+    EXPECT_EQ(readBytes(site(server) + QStringLiteral("images/thumbs/p7.jpg")), QByteArray("thumbnail 7"));
     EXPECT_GT(logIns(server), 1) << "several connections were used";
     EXPECT_LE(logIns(server), 4);
 
-    // Every file of a group is on the host before the next group starts; the home pages keep their order.
-    const QStringList stored = sent(server);
-    const auto firstOf = [&](const QString& prefix) {
-        return stored.indexOf(QRegularExpression(QRegularExpression::escape(prefix) + QStringLiteral(".*")));
-    };
-    const auto lastOf = [&](const QString& prefix) {
-        return stored.lastIndexOf(QRegularExpression(QRegularExpression::escape(prefix) + QStringLiteral(".*")));
-    };
-    EXPECT_EQ(stored.mid(0, 6),
-        (QStringList {QStringLiteral("home.htm"), QStringLiteral("goto.htm"), QStringLiteral("toolbar.htm"),
-            QStringLiteral("coinfo.htm"), QStringLiteral("search.htm"), QStringLiteral("index.htm")}));
-    EXPECT_LT(lastOf(QStringLiteral("sub")), firstOf(QStringLiteral("item")));
-    EXPECT_LT(lastOf(QStringLiteral("item")), firstOf(QStringLiteral("p")));
-    EXPECT_EQ(stored.size(), 6 + 48 + 12);
+    // The server logs "RECEIVED name" when a file is complete, before it answers; names are the last part only.
+    const QStringList log = server.commands();
+    // A picture and its thumbnail share a name: the later of the two counts.
+    const auto complete = [&log](const QString& name) { return log.lastIndexOf(QStringLiteral("RECEIVED ") + name); };
+    const auto started = [&log](const QString& name) { return log.indexOf(QStringLiteral("STOR ") + name); };
+    const QSet<QString> backLinks {QStringLiteral("item*>sub1.htm"), QStringLiteral("subi0.htm>goto.htm"),
+        QStringLiteral("subi1.htm>sub0.htm"), QStringLiteral("toolbar.htm>index.htm")};
+    for (auto it = pages.cbegin(); it != pages.cend(); ++it) {
+        const QString from = it.key().startsWith(QLatin1String("item")) ? QStringLiteral("item*") : it.key();
+        for (const QString& link : pageLinks(it.value().toUtf8())) {
+            const QString target = link.mid(link.lastIndexOf(u'/') + 1);
+            if (backLinks.contains(from + u'>' + target))
+                continue;
+            ASSERT_GE(complete(target), 0) << target.toStdString();
+            EXPECT_LT(complete(target), started(it.key()))
+                << it.key().toStdString() << " was started before " << target.toStdString() << " was on the host";
+        }
+    }
+    EXPECT_EQ(log.filter(QRegularExpression(QStringLiteral("^(STOR|RECEIVED) "))).last(),
+        QStringLiteral("RECEIVED index.htm"));
+    EXPECT_GT(started(QStringLiteral("index.htm")), complete(QStringLiteral("goto.htm")));
+    EXPECT_EQ(log.filter(QRegularExpression(QStringLiteral("^STOR "))).size(), int(pages.size()) + 2 + 24);
 
-    // Each file is named once, when it is on the host; the group texts follow their files.
+    // Each file is named once, when it is on the host; each group's text comes once, after its files.
     const QStringList shown = statuses();
-    for (const QString& name : pages)
-        EXPECT_EQ(shown.count(name), 1) << name.toStdString();
-    EXPECT_LT(shown.lastIndexOf(QRegularExpression(QStringLiteral("sub.*"))),
-        shown.indexOf(QStringLiteral("CATEGORIES SENT")));
-    EXPECT_LT(
-        shown.indexOf(QStringLiteral("CATEGORIES SENT")), shown.indexOf(QRegularExpression(QStringLiteral("item.*"))));
-    expectRecordTrue(server, pages);
+    for (auto it = pages.cbegin(); it != pages.cend(); ++it)
+        EXPECT_EQ(shown.count(it.key()), 1) << it.key().toStdString();
+    const auto after = [&shown](const char* text, const char* files) {
+        EXPECT_EQ(shown.count(QLatin1String(text)), QLatin1String(text) == QLatin1String("SUPPORT FILES SENT") ? 3 : 1)
+            << text;
+        EXPECT_GT(shown.lastIndexOf(QLatin1String(text)),
+            shown.lastIndexOf(QRegularExpression(QRegularExpression::anchoredPattern(QLatin1String(files)))))
+            << text;
+    };
+    after("CATEGORIES SENT", "sub.*");
+    after("ITEMS SENT", "item.*");
+    after("SUPPORT FILES SENT", ".*\\.(dat|jpg)");
+    after("HOME PAGES SENT", "(home.*|goto.htm|toolbar.htm|coinfo.htm|search.htm|index.htm)");
+    EXPECT_EQ(shown.last(), QStringLiteral("HOME PAGES SENT"));
+    expectRecordTrue(server, pages.keys());
 }
 
 // A file that fails three times ends the run; the files the other connections completed stay recorded, and only
@@ -116,6 +162,25 @@ TEST_F(SeveralConnections, ThreeFailuresEndTheRunAndTheRecordKeepsWhatArrived)
     for (const QString& name : sent(server).mid(before))
         EXPECT_FALSE(arrived.contains(name)) << name.toStdString();
     expectRecordTrue(server, pages);
+}
+
+// The company page, like the index and search pages, ends the run at its first failure, with no retry and no
+// message, also when other files are on their way.
+TEST_F(SeveralConnections, AFailedSingleShotPageEndsTheRunAtOnce)
+{
+    PyFtpServer server({QStringLiteral("--refuse"), QStringLiteral("coinfo.htm")});
+    useServer(server);
+    state.startFile = QStringLiteral("index.htm");
+    for (const char* name : {"home.htm", "coinfo.htm", "search.htm", "index.htm"})
+        page(QLatin1String(name));
+    for (int i = 0; i < 8; ++i)
+        page(QStringLiteral("item%1.htm").arg(i));
+    transmission->choices.sendHomePage = transmission->choices.sendItems = true;
+    EXPECT_EQ(logon(), TransmissionOutcome::PageFailed);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'\n').toStdString();
+    EXPECT_EQ(sent(server).count(QStringLiteral("coinfo.htm")), 1);
+    EXPECT_FALSE(sent(server).contains(QStringLiteral("index.htm"))) << "the start page goes last, after all else";
+    EXPECT_FALSE(statuses().contains(QStringLiteral("HOME PAGES SENT")));
 }
 
 TEST_F(SeveralConnections, QuitStopsEveryConnectionAtOnce)

@@ -1,3 +1,4 @@
+#include "transmit/SentRecord.h"
 #include "transmit/TransmitFixture.h"
 
 namespace {
@@ -50,6 +51,33 @@ TEST_F(TransmitTest, VsftpdWithImplicitTls)
     EXPECT_EQ(logon(QStringLiteral("anonymous"), QStringLiteral("x")), TransmissionOutcome::Completed)
         << transmission->replyLog().text().toStdString();
     EXPECT_EQ(readBytes(server.site() + QStringLiteral("item0.htm")), QByteArray("sealed"));
+}
+
+// Over several connections each upload of plain FTP ends its data connection itself and waits for vsftpd's last
+// reply aside: every file arrives whole, the empty one and one of several reads alike, and is recorded.
+TEST_F(TransmitTest, VsftpdTakesFilesOfEverySizeOverSeveralConnections)
+{
+    VsftpdServer server;
+    if (!server.started())
+        GTEST_SKIP() << server.why().toStdString();
+    state.paths.ftpUrl = server.url();
+    state.paths.connections = QStringLiteral("4");
+    QStringList pages;
+    for (int i = 0; i < 24; ++i) {
+        pages << QStringLiteral("item%1.htm").arg(i);
+        const qsizetype size = i == 0 ? 0 : i == 1 ? 1 : i == 2 ? 300 * 1024 + 7 : 100 * i;
+        page(pages.last(), QByteArray(size, char('a' + i)));
+    }
+    transmission->choices.sendItems = true;
+    EXPECT_EQ(logon(QStringLiteral("anonymous"), QStringLiteral("x")), TransmissionOutcome::Completed)
+        << transmission->replyLog().text().toStdString();
+    for (const QString& name : pages) {
+        EXPECT_TRUE(QFile::exists(server.site() + name)) << name.toStdString();
+        EXPECT_TRUE(readBytes(server.site() + name) == readBytes(state.paths.wwwHtmlPath + name)) << name.toStdString();
+    }
+    SentRecord record;
+    ASSERT_TRUE(record.load(SentRecord::pathFor(state.catalogFileName), state.paths.ftpUrl, state.paths.ftpDir));
+    EXPECT_EQ(record.size(), pages.size());
 }
 
 } // namespace

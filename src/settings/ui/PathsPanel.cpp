@@ -27,14 +27,15 @@ PathsPanel::PathsPanel(PathsSettings& logic, SessionContext context, QWidget* pa
         connect(box, &QLineEdit::textEdited, this,
             [this, i](const QString& text) { PathsSettings::setBox(m_context.state, int(i), text); });
         QWidget* field = box;
-        if (PathsSettings::isLocalFolderBox(int(i))) {
-            // A folder on this computer is chosen rather than typed.
+        const bool folder = PathsSettings::isLocalFolderBox(int(i));
+        if (folder || PathsSettings::isLocalFileBox(int(i))) {
+            // A folder or a file on this computer is chosen rather than typed.
             field = new QWidget(group);
             auto* row = new QHBoxLayout(field);
             row->setContentsMargins(0, 0, 0, 0);
             auto* browse = new QPushButton(QStringLiteral("Browse..."), field);
             browse->setObjectName(QLatin1String(pathBoxes[i].tag) + QStringLiteral(" Browse"));
-            browse->setToolTip(QStringLiteral("Choose the folder"));
+            browse->setToolTip(folder ? QStringLiteral("Choose the folder") : QStringLiteral("Choose the key file"));
             row->addWidget(box, 1);
             row->addWidget(browse);
             connect(browse, &QPushButton::clicked, this, [this, i] {

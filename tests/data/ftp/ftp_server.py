@@ -15,7 +15,8 @@ parser = argparse.ArgumentParser()
 parser.add_argument("--home", required=True)
 parser.add_argument("--user", default="shop")
 parser.add_argument("--password", default="secret")
-parser.add_argument("--log", help="append every command but PASS to this file, one per line")
+parser.add_argument("--log", help="append every command but PASS to this file, one per line, and \"RECEIVED name\" "
+                    "once an upload is complete")
 parser.add_argument("--fail-stor", type=int, default=0, help="refuse this many STORs first (-1: all)")
 parser.add_argument("--refuse", action="append", default=[], help="refuse STOR of files of this name")
 parser.add_argument("--stall-stor", action="store_true", help="answer STOR with 150 and never finish")
@@ -57,6 +58,11 @@ state = {"stor_failures": 0}
 
 class Handler(base):
     def respond(self, resp, logfun=logging.debug):
+        # An upload is logged as complete ("RECEIVED name"), its file closed, before its last reply goes out.
+        if args.log and resp.startswith("226") and getattr(self, "receiving", None):
+            with open(args.log, "a") as log:
+                log.write("RECEIVED %s\n" % self.receiving)
+            self.receiving = None
         if args.delay:
             time.sleep(args.delay / 1000.0)
         return super().respond(resp, logfun)
@@ -78,6 +84,7 @@ class Handler(base):
         if args.stall_stor:
             self.respond("150 Stalling for the test.")
             return None
+        self.receiving = os.path.basename(file)
         return super().ftp_STOR(file, mode)
 
     def ftp_RETR(self, file):
