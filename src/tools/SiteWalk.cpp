@@ -4,9 +4,7 @@
 #include "tools/PageParseQueue.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <cstring>
 #include <future>
 
 namespace {
