@@ -12,9 +12,12 @@
 #include <cstdio>
 #include <curl/curl.h>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
+#include <poll.h>
 #include <set>
+#include <sys/select.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -67,6 +70,8 @@ struct Exchange
     qint64 minBytesPerSecond = 1024;
     QString paceError; // why the request was abandoned for its pace
     SshHostKey hostKey;
+    // Called first whenever libcurl reports progress, which it also does while it waits without returning.
+    std::function<void(curl_off_t uploaded)> whileWaiting;
 };
 
 // A server that echoes the password, in whatever letter case and wherever in a line, must not get it into the
@@ -130,6 +135,8 @@ size_t onRetrieved(char* data, size_t size, size_t count, void* user)
 int onProgress(void* user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded)
 {
     auto* exchange = static_cast<Exchange*>(user);
+    if (exchange->whileWaiting)
+        exchange->whileWaiting(uploaded);
     const auto now = Exchange::Clock::now();
     const curl_off_t bytes = downloaded + uploaded;
     if (bytes != exchange->lastBytes) {
@@ -249,11 +256,16 @@ class CurlFtpClient::Worker
         if (t->atEnd)
             return 0;
         const size_t read = std::fread(buffer, 1, size * count, t->file);
-        if (read > 0)
+        if (read > 0) {
+            t->readSoFar += qint64(read);
+            if (t->size >= 0 && t->readSoFar >= t->size)
+                t->worker->noteAllRead(*t); // libcurl, told the size, reads no further
             return read;
+        }
         if (std::ferror(t->file))
             return CURL_READFUNC_ABORT;
         t->atEnd = true;
+        t->worker->noteAllRead(*t);
         return t->mayHold && t->worker->hold(*t) ? CURL_READFUNC_PAUSE : 0;
     }
 
@@ -379,6 +391,8 @@ private:
         m_abort = true;
         if (m_multi)
             curl_multi_wakeup(m_multi);
+        for (CURLM* lane : m_laneMultis)
+            curl_multi_wakeup(lane);
         // libcurl may be blocked in a read of its own (the reply after an upload): only a closed socket ends it.
         if (m_running)
             shutDownSocketsLocked();
@@ -393,11 +407,15 @@ private:
                 m_running = true;
                 CURLM* multi = m_multi;
                 m_multi = nullptr;
+                std::vector<CURLM*> lanes = std::move(m_laneMultis);
+                m_laneMultis.clear();
                 lock.unlock();
                 // Closing the cached connections sends QUIT on each and waits for its reply, at most the reply
                 // time-out.
                 if (multi)
                     curl_multi_cleanup(multi);
+                for (CURLM* lane : lanes)
+                    curl_multi_cleanup(lane);
                 forgetPassword();
                 lock.lock();
                 m_running = false;
@@ -450,6 +468,13 @@ private:
         bool atEnd = false;
         bool held = false;
         curl_socket_t control = CURL_SOCKET_BAD; // of a held upload
+        qint64 readSoFar = 0;
+        int lane = 0; // of the batch, that runs it
+        // SFTP, on a lane of its own, once the file has all been read: its connection, and what had gone out on it
+        // when libcurl last reported progress.
+        bool allRead = false;
+        curl_socket_t endSocket = CURL_SOCKET_BAD;
+        std::uint64_t sentSeen = 0;
         std::chrono::steady_clock::time_point heldSince;
         curl_slist* quote = nullptr;
         curl_slist* postQuote = nullptr;
@@ -683,134 +708,311 @@ private:
         return result;
     }
 
-    // Sends a batch of files over up to `connections` transfers at once, each on its own connection from the multi
-    // handle's cache, all driven here. A failed file is sent again until the batch has failed `failuresAllowed`
-    // times; then no more are started, and those in flight are let finish so their files are not lost.
-    FtpResult performUploads(const FtpUploads& uploads)
+    // A multi handle and the transfers it runs at once. Plain FTP and FTPS run a batch on one lane, each transfer on
+    // its own connection from its cache. SFTP gives each connection a lane of its own: libcurl closes a remote file
+    // with a wait it makes without returning, and while it waits on one lane the others are driven from its
+    // progress callback (awaitReply), which a multi handle inside a callback would not allow.
+    struct Lane
     {
-        FtpResult batch;
-        FtpRequest none;
-        none.kind = FtpRequest::Kind::Store;
-        if (!ready(none, batch))
-            return batch;
-        const int connections = std::clamp(uploads.connections, 1, 64);
-        curl_multi_setopt(m_multi, CURLMOPT_MAX_HOST_CONNECTIONS, long(connections));
-        // Every connection stays in the cache for the next batch.
-        curl_multi_setopt(m_multi, CURLMOPT_MAXCONNECTS, long(connections));
-        const bool mayHold = !m_endpoint->ssh() && m_endpoint->security == FtpSecurity::Plain;
-        while (int(m_handles.size()) < connections - 1)
-            m_handles.push_back(curl_easy_init());
-        std::vector<CURL*> idle(m_handles.begin(), m_handles.begin() + (connections - 1));
-        idle.push_back(m_easy); // the log-in's own connection is taken first
+        CURLM* multi = nullptr;
+        int capacity = 1;
+        int running = 0;
+        bool inCallback = false; // libcurl is waiting inside a transfer of this lane: the lane is not driven
+        curl_socket_t socket = CURL_SOCKET_BAD; // its one connection, as last seen (SFTP)
+    };
 
+    // What a batch of uploads has left to do and has in flight.
+    struct Batch
+    {
+        explicit Batch(const FtpUploads& uploads)
+            : uploads(uploads)
+        { }
+        const FtpUploads& uploads;
+        std::vector<Lane> lanes;
         std::deque<int> todo;
-        for (int i = 0; i < int(uploads.stores.size()); ++i)
-            todo.push_back(i);
+        std::vector<CURL*> idle;
         std::vector<std::unique_ptr<Transfer>> inFlight;
         std::map<int, int> failures; // by failure key
-        // Counts a failed attempt of a store; true once its key has failed as often as it may.
-        const auto failed = [&uploads, &failures](int index) {
-            const int key = index < int(uploads.failureKeys.size()) ? uploads.failureKeys[index] : 0;
-            return ++failures[key] >= uploads.failuresAllowedFor.value(key, uploads.failuresAllowed);
-        };
         FtpResult lastFailure;
         bool givenUp = false;
-        const auto report = [this](int index, const FtpResult& result) {
-            std::lock_guard lock(m_mutex);
-            m_uploaded.push_back({index, result});
-        };
+        bool broken = false; // libcurl failed to drive a lane
+    };
+
+    // Sends a batch of files over up to `connections` transfers at once, all driven here. A failed file is sent
+    // again until the batch has failed `failuresAllowed` times; then no more are started, and those in flight are
+    // let finish so their files are not lost.
+    FtpResult performUploads(const FtpUploads& uploads)
+    {
+        FtpResult result;
+        FtpRequest none;
+        none.kind = FtpRequest::Kind::Store;
+        if (!ready(none, result))
+            return result;
+        Batch batch(uploads);
+        if (!setUpLanes(batch, std::clamp(uploads.connections, 1, 64))) {
+            result.error = QStringLiteral("libcurl could not be set up");
+            return result;
+        }
+        for (int i = 0; i < int(uploads.stores.size()); ++i)
+            batch.todo.push_back(i);
+        m_batch = &batch;
         for (;;) {
             if (m_abort) {
-                batch.cancelled = true;
-                batch.error = QStringLiteral("cancelled");
+                result.cancelled = true;
+                result.error = QStringLiteral("cancelled");
                 break;
             }
-            while (!givenUp && !todo.empty() && !idle.empty()) {
-                auto t = std::make_unique<Transfer>();
-                t->h = idle.back();
-                t->index = todo.front();
-                t->request = uploads.stores[t->index];
-                t->mayHold = mayHold;
-                todo.pop_front();
-                FtpResult refused;
-                if (!prepare(*t, refused)) {
-                    finish(*t, CURLE_OK, refused);
-                    idle.push_back(t->h);
-                    report(t->index, refused);
-                    lastFailure = refused;
-                    givenUp = failed(t->index);
-                    if (!givenUp)
-                        todo.push_back(t->index); // tried again, as a failed upload is
-                    continue;
+            startTransfers(batch);
+            if (batch.inFlight.empty() && (batch.givenUp || batch.todo.empty()))
+                break;
+            for (int lane = 0; lane < int(batch.lanes.size()) && !batch.broken; ++lane)
+                driveLane(batch, lane);
+            if (batch.broken)
+                break;
+            if (batch.lanes.size() == 1) {
+                std::vector<curl_waitfd> replies;
+                for (const std::unique_ptr<Transfer>& t : batch.inFlight) {
+                    if (t->held)
+                        replies.push_back({t->control, CURL_WAIT_POLLIN, 0});
                 }
-                idle.pop_back();
-                curl_multi_add_handle(m_multi, t->h);
-                inFlight.push_back(std::move(t));
+                curl_multi_poll(m_multi, replies.data(), unsigned(replies.size()), pollMilliseconds, nullptr);
+            } else {
+                waitOnLanes(batch, CURL_SOCKET_BAD);
             }
-            if (inFlight.empty() && (givenUp || todo.empty()))
-                break;
-            int running = 0;
-            if (curl_multi_perform(m_multi, &running) != CURLM_OK)
-                break;
-            int left = 0;
-            while (CURLMsg* message = curl_multi_info_read(m_multi, &left)) {
-                if (message->msg != CURLMSG_DONE)
-                    continue;
-                const auto found = std::find_if(inFlight.begin(), inFlight.end(),
-                    [message](const std::unique_ptr<Transfer>& t) { return t->h == message->easy_handle; });
-                if (found == inFlight.end())
-                    continue;
-                std::unique_ptr<Transfer> t = std::move(*found);
-                inFlight.erase(found);
-                const CURLcode code = message->data.result;
-                curl_multi_remove_handle(m_multi, t->h);
-                FtpResult result;
-                result.ok = code == CURLE_OK;
-                finish(*t, code, result);
-                idle.push_back(t->h);
-                if (!result.ok) {
-                    lastFailure = result;
-                    if (failed(t->index))
-                        givenUp = true;
-                    else
-                        todo.push_front(t->index); // the same file again, next
-                }
-                report(t->index, result);
-            }
-            std::vector<curl_waitfd> replies;
-            for (const std::unique_ptr<Transfer>& t : inFlight) {
-                if (t->held)
-                    replies.push_back({t->control, CURL_WAIT_POLLIN, 0});
-            }
-            curl_multi_poll(m_multi, replies.data(), unsigned(replies.size()), pollMilliseconds, nullptr);
-            releaseHeld(inFlight);
+            releaseHeld(batch.inFlight);
         }
-        if (!inFlight.empty()) {
+        m_batch = nullptr;
+        if (!batch.inFlight.empty()) {
             // Abandoned: libcurl closes those connections when their transfers are removed, and must not wait for the
             // host's answer to QUIT while doing so.
             {
                 std::lock_guard lock(m_mutex);
                 shutDownSocketsLocked();
             }
-            for (const std::unique_ptr<Transfer>& t : inFlight) {
-                curl_multi_remove_handle(m_multi, t->h);
-                FtpResult result;
-                result.cancelled = batch.cancelled;
-                result.error = QStringLiteral("cancelled");
-                finish(*t, CURLE_ABORTED_BY_CALLBACK, result);
+            for (const std::unique_ptr<Transfer>& t : batch.inFlight) {
+                curl_multi_remove_handle(batch.lanes[t->lane].multi, t->h);
+                FtpResult abandoned;
+                abandoned.cancelled = result.cancelled;
+                abandoned.error = QStringLiteral("cancelled");
+                finish(*t, CURLE_ABORTED_BY_CALLBACK, abandoned);
             }
         }
-        if (!batch.cancelled) {
-            batch.ok = !givenUp && todo.empty() && inFlight.empty();
-            if (!batch.ok) {
-                batch = lastFailure;
-                batch.ok = false;
-                batch.replies.clear();
-                if (batch.error.isEmpty())
-                    batch.error = QStringLiteral("the uploads failed");
+        if (!result.cancelled) {
+            result.ok = !batch.givenUp && batch.todo.empty() && batch.inFlight.empty();
+            if (!result.ok) {
+                result = batch.lastFailure;
+                result.ok = false;
+                result.replies.clear();
+                if (result.error.isEmpty())
+                    result.error = QStringLiteral("the uploads failed");
             }
         }
-        return batch;
+        return result;
+    }
+
+    // One lane for all connections, or (SFTP, more than one connection) a lane for each, the first on the log-in's
+    // multi handle; the further multi handles and easy handles are kept for the next batch.
+    bool setUpLanes(Batch& batch, int connections)
+    {
+        const bool apart = m_endpoint->ssh() && connections > 1;
+        const int laneCount = apart ? connections : 1;
+        const long perLane = apart ? 1 : connections;
+        {
+            std::lock_guard lock(m_mutex);
+            while (int(m_laneMultis.size()) < laneCount - 1) {
+                CURLM* multi = curl_multi_init();
+                if (!multi)
+                    return false;
+                m_laneMultis.push_back(multi);
+            }
+        }
+        for (int i = 0; i < laneCount; ++i) {
+            Lane lane;
+            lane.multi = i == 0 ? m_multi : m_laneMultis[i - 1];
+            lane.capacity = int(perLane);
+            curl_multi_setopt(lane.multi, CURLMOPT_MAX_HOST_CONNECTIONS, perLane);
+            // Every connection stays in the cache for the next batch.
+            curl_multi_setopt(lane.multi, CURLMOPT_MAXCONNECTS, perLane);
+            batch.lanes.push_back(lane);
+        }
+        while (int(m_handles.size()) < connections - 1)
+            m_handles.push_back(curl_easy_init());
+        batch.idle.assign(m_handles.begin(), m_handles.begin() + (connections - 1));
+        batch.idle.push_back(m_easy); // the log-in's own connection is taken first
+        return std::find(batch.idle.begin(), batch.idle.end(), nullptr) == batch.idle.end();
+    }
+
+    // Counts a failed attempt of a store; true once its key has failed as often as it may.
+    static bool countFailure(Batch& batch, int index)
+    {
+        const FtpUploads& uploads = batch.uploads;
+        const int key = index < int(uploads.failureKeys.size()) ? uploads.failureKeys[index] : 0;
+        return ++batch.failures[key] >= uploads.failuresAllowedFor.value(key, uploads.failuresAllowed);
+    }
+
+    void report(int index, const FtpResult& result)
+    {
+        std::lock_guard lock(m_mutex);
+        m_uploaded.push_back({index, result});
+    }
+
+    // Starts files on the lanes that have room and may be driven.
+    void startTransfers(Batch& batch)
+    {
+        for (int laneIndex = 0; laneIndex < int(batch.lanes.size()); ++laneIndex) {
+            Lane& lane = batch.lanes[laneIndex];
+            while (!lane.inCallback && lane.running < lane.capacity && !batch.givenUp && !batch.todo.empty()
+                && !batch.idle.empty()) {
+                auto t = std::make_unique<Transfer>();
+                t->h = batch.idle.back();
+                t->index = batch.todo.front();
+                t->request = batch.uploads.stores[t->index];
+                t->mayHold = !m_endpoint->ssh() && m_endpoint->security == FtpSecurity::Plain;
+                t->lane = laneIndex;
+                batch.todo.pop_front();
+                FtpResult refused;
+                if (!prepare(*t, refused)) {
+                    finish(*t, CURLE_OK, refused);
+                    report(t->index, refused);
+                    batch.lastFailure = refused;
+                    batch.givenUp = countFailure(batch, t->index);
+                    if (!batch.givenUp)
+                        batch.todo.push_back(t->index); // tried again, as a failed upload is
+                    continue;
+                }
+                if (batch.lanes.size() > 1) {
+                    Transfer* raw = t.get();
+                    t->exchange.whileWaiting = [this, raw](curl_off_t uploaded) { awaitReply(*raw, uploaded); };
+                }
+                batch.idle.pop_back();
+                curl_multi_add_handle(lane.multi, t->h);
+                ++lane.running;
+                batch.inFlight.push_back(std::move(t));
+            }
+        }
+    }
+
+    // Lets libcurl move the lane's transfers on, and takes those that ended.
+    void driveLane(Batch& batch, int laneIndex)
+    {
+        Lane& lane = batch.lanes[laneIndex];
+        int running = 0;
+        if (curl_multi_perform(lane.multi, &running) != CURLM_OK) {
+            batch.broken = true;
+            return;
+        }
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(lane.multi, &left)) {
+            if (message->msg != CURLMSG_DONE)
+                continue;
+            const auto found = std::find_if(batch.inFlight.begin(), batch.inFlight.end(),
+                [message](const std::unique_ptr<Transfer>& t) { return t->h == message->easy_handle; });
+            if (found == batch.inFlight.end())
+                continue;
+            std::unique_ptr<Transfer> t = std::move(*found);
+            batch.inFlight.erase(found);
+            const CURLcode code = message->data.result;
+            curl_multi_remove_handle(lane.multi, t->h);
+            --lane.running;
+            FtpResult result;
+            result.ok = code == CURLE_OK;
+            finish(*t, code, result);
+            batch.idle.push_back(t->h);
+            if (!result.ok) {
+                batch.lastFailure = result;
+                if (countFailure(batch, t->index))
+                    batch.givenUp = true;
+                else
+                    batch.todo.push_front(t->index); // the same file again, next
+            }
+            report(t->index, result);
+        }
+    }
+
+    // Waits, at most a poll's time, until a lane that may be driven has something to do or `awaited` has something
+    // to read; true in the latter case.
+    bool waitOnLanes(Batch& batch, curl_socket_t awaited)
+    {
+        std::vector<pollfd> fds;
+        if (awaited != CURL_SOCKET_BAD)
+            fds.push_back({awaited, POLLIN, 0});
+        long timeout = pollMilliseconds;
+        for (Lane& lane : batch.lanes) {
+            if (lane.inCallback)
+                continue;
+            fd_set reading;
+            fd_set writing;
+            fd_set failing;
+            FD_ZERO(&reading);
+            FD_ZERO(&writing);
+            FD_ZERO(&failing);
+            int highest = -1;
+            curl_multi_fdset(lane.multi, &reading, &writing, &failing, &highest);
+            int seen = 0;
+            curl_socket_t last = CURL_SOCKET_BAD;
+            for (int fd = 0; fd <= highest; ++fd) {
+                const short events
+                    = short((FD_ISSET(fd, &reading) ? POLLIN : 0) | (FD_ISSET(fd, &writing) ? POLLOUT : 0));
+                if (events == 0)
+                    continue;
+                fds.push_back({fd, events, 0});
+                ++seen;
+                last = fd;
+            }
+            if (seen == 1 && lane.capacity == 1)
+                lane.socket = last;
+            long laneTimeout = -1;
+            curl_multi_timeout(lane.multi, &laneTimeout);
+            if (laneTimeout >= 0)
+                timeout = std::min(timeout, laneTimeout);
+        }
+        if (::poll(fds.data(), nfds_t(fds.size()), int(timeout)) <= 0)
+            return false;
+        return awaited != CURL_SOCKET_BAD && (fds.front().revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+    }
+
+    // An SFTP upload whose file has all been read: where its connection stands, to tell later when libcurl has asked
+    // something of the host.
+    void noteAllRead(Transfer& t)
+    {
+        if (t.allRead || !m_batch || m_batch->lanes.size() < 2)
+            return;
+        t.allRead = true;
+        t.endSocket = m_batch->lanes[t.lane].socket;
+        t.sentSeen = socketBytesSent(t.endSocket);
+    }
+
+    // Called as libcurl reports the progress of an SFTP upload whose file has all been read. When libcurl has sent
+    // something since it last reported (the file's last bytes, or the request that closes the remote file, whose
+    // answer it waits for without returning), the other lanes are driven here until the answer is there to read
+    // (libcurl then takes it at once) or a second has passed (libcurl reports again).
+    void awaitReply(Transfer& t, curl_off_t uploaded)
+    {
+        if (!m_batch || !t.allRead || t.endSocket == CURL_SOCKET_BAD)
+            return;
+        Batch& batch = *m_batch;
+        Lane& lane = batch.lanes[t.lane];
+        if (lane.inCallback || lane.socket != t.endSocket)
+            return;
+        const std::uint64_t sent = socketBytesSent(t.endSocket);
+        const bool asked = sent > t.sentSeen;
+        t.sentSeen = sent;
+        // Until the host has taken all the bytes, libcurl waits for it by returning, as it does for everything but
+        // the close.
+        if (!asked || uploaded < t.size)
+            return;
+        lane.inCallback = true;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        while (!m_abort && !batch.broken && !socketReadable(t.endSocket) && std::chrono::steady_clock::now() < until) {
+            for (int other = 0; other < int(batch.lanes.size()) && !batch.broken; ++other) {
+                if (!batch.lanes[other].inCallback)
+                    driveLane(batch, other);
+            }
+            startTransfers(batch);
+            if (waitOnLanes(batch, t.endSocket))
+                break;
+        }
+        lane.inCallback = false;
     }
 
     // Ends the data connection of an upload whose file has all been read, so that the server sends its last reply,
@@ -980,6 +1182,7 @@ private:
     bool m_quitPending = false;
     bool m_stopping = false;
     CURLM* m_multi = nullptr; // owns the connection; swapped only under m_mutex
+    std::vector<CURLM*> m_laneMultis; // SFTP batches: a multi handle for each further connection; under m_mutex
     std::set<curl_socket_t> m_sockets; // open sockets of the connection
     std::atomic<bool> m_abort = false;
     std::optional<FtpUploads> m_pendingUploads;
@@ -987,6 +1190,7 @@ private:
     // The worker's own.
     CURL* m_easy = nullptr;
     std::vector<CURL*> m_handles; // for the batch's further connections
+    Batch* m_batch = nullptr; // the batch being sent
     std::optional<FtpEndpoint> m_endpoint;
     QString m_knownHosts;
     QString m_privateKey;

@@ -1,5 +1,7 @@
 #include "transmit/FtpSockets.h"
 
+#include <cstddef>
+#include <linux/tcp.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -50,4 +52,14 @@ bool socketReadable(curl_socket_t fd)
 {
     pollfd p {fd, POLLIN, 0};
     return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+}
+
+std::uint64_t socketBytesSent(curl_socket_t fd)
+{
+    tcp_info info {};
+    socklen_t length = sizeof info;
+    if (fd == CURL_SOCKET_BAD || ::getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &length) != 0
+        || length < socklen_t(offsetof(tcp_info, tcpi_bytes_sent) + sizeof info.tcpi_bytes_sent))
+        return 0;
+    return info.tcpi_bytes_sent;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <curl/curl.h>
 #include <set>
 
@@ -16,3 +17,6 @@ curl_socket_t controlSocketAt(const std::set<curl_socket_t>& sockets, long local
 
 // Whether a reply waits to be read on the socket, or it was closed.
 bool socketReadable(curl_socket_t fd);
+
+// The bytes a TCP socket has sent so far (resent ones counted again); 0 when the system does not tell.
+std::uint64_t socketBytesSent(curl_socket_t fd);

@@ -2,6 +2,8 @@
 #include "transmit/SshHostKey.h"
 #include "transmit/TransmitFixture.h"
 
+#include <QCryptographicHash>
+#include <iterator>
 #include <unistd.h>
 
 namespace {
@@ -180,24 +182,75 @@ TEST_F(SftpTest, SendsEveryGroupIntoAFolderItCreates)
     EXPECT_EQ(transmission->replyLog().text(), replies.join(u'\n') + u'\n');
 }
 
+// Each connection runs on its own, the others going on while one waits for the host to close a file: every file
+// arrives whole, the empty one, those around the size SFTP writes in one piece and those of several reads alike.
 TEST_F(SftpTest, SendsOverSeveralConnectionsAtOnce)
 {
     trustHost();
     state.paths.connections = QStringLiteral("4");
+    const qsizetype sizes[] = {0, 1, 29999, 30000, 30001, 70 * 1024 + 3, 300 * 1024 + 7};
     QStringList pages;
+    QList<QByteArray> contents;
     for (int i = 0; i < 20; ++i) {
         pages << QStringLiteral("item%1.htm").arg(i);
-        page(pages.last(), pages.last().toUtf8());
+        contents << (i < int(std::size(sizes)) ? QByteArray(sizes[i], char('a' + i)) : pages.last().toUtf8());
+        page(pages.last(), contents.last());
     }
     writeBytes(state.paths.localImagePath + QStringLiteral("thumbs/t.jpg"), "thumb");
     transmission->choices.sendItems = transmission->choices.sendThumbs = true;
     EXPECT_EQ(sftpLogon(), TransmissionOutcome::Completed) << ui.log.join(u'\n').toStdString();
-    for (const QString& name : pages)
-        EXPECT_EQ(readBytes(site() + name), name.toUtf8()) << name.toStdString();
+    for (int i = 0; i < pages.size(); ++i)
+        EXPECT_EQ(readBytes(site() + pages[i]), contents[i]) << pages[i].toStdString();
     EXPECT_EQ(readBytes(site() + QStringLiteral("images/thumbs/t.jpg")), QByteArray("thumb"));
     SentRecord record;
     ASSERT_TRUE(record.load(SentRecord::pathFor(state.catalogFileName), state.paths.ftpUrl, state.paths.ftpDir));
     EXPECT_EQ(record.size(), 21);
+}
+
+// QUIT while files go over several connections: the files the record holds are on the host whole, and the next
+// run sends the others.
+TEST_F(SftpTest, QuitDuringUploadsOverSeveralConnectionsKeepsWhatArrived)
+{
+    trustHost();
+    state.paths.connections = QStringLiteral("4");
+    QStringList pages;
+    QList<QByteArray> contents;
+    for (int i = 0; i < 300; ++i) {
+        pages << QStringLiteral("item%1.htm").arg(i);
+        contents << QByteArray(4000 + i, char('a' + i % 26));
+        page(pages.last(), contents.last());
+    }
+    TransmissionChoices& c = transmission->choices;
+    c.sendItems = c.changedOnly = true;
+    bool quitting = false;
+    ui.onPumpEvents = [&] {
+        if (!quitting && statuses().filter(QStringLiteral("item")).size() >= 20) {
+            quitting = true;
+            transmission->quit();
+        }
+    };
+    ASSERT_EQ(sftpLogon(), TransmissionOutcome::Stopped);
+    ui.onPumpEvents = nullptr;
+
+    SentRecord record;
+    ASSERT_TRUE(record.load(SentRecord::pathFor(state.catalogFileName), state.paths.ftpUrl, state.paths.ftpDir));
+    EXPECT_LT(record.size(), pages.size());
+    qsizetype kept = 0;
+    for (int i = 0; i < pages.size(); ++i) {
+        const QByteArray digest = QCryptographicHash::hash(contents[i], QCryptographicHash::Sha256).toHex();
+        if (record.unchanged(pages[i], contents[i].size(), digest)) {
+            ++kept;
+            EXPECT_EQ(readBytes(site() + pages[i]), contents[i]) << pages[i].toStdString();
+        }
+    }
+    EXPECT_EQ(kept, record.size());
+
+    ui.log.clear();
+    ASSERT_EQ(sftpLogon(), TransmissionOutcome::Completed) << transmission->replyLog().text().toStdString();
+    for (int i = 0; i < pages.size(); ++i)
+        EXPECT_EQ(readBytes(site() + pages[i]), contents[i]) << pages[i].toStdString();
+    EXPECT_TRUE(statuses().contains(QStringLiteral("ITEMS SENT (%1 UNCHANGED)").arg(kept)))
+        << statuses().join(u'\n').toStdString();
 }
 
 TEST_F(SftpTest, AnFtpDirThatCannotBeMadeEndsTheRun)
