@@ -164,6 +164,34 @@ TEST_F(SeveralConnections, ThreeFailuresEndTheRunAndTheRecordKeepsWhatArrived)
     expectRecordTrue(server, pages);
 }
 
+// A file gone from the disk before its turn fails on its own, as often as a file may, while the others go on and
+// arrive whole, each on a connection of its own.
+TEST_F(SeveralConnections, AFileGoneBeforeItsTurnFailsAloneWhileTheOthersArrive)
+{
+    PyFtpServer server;
+    useServer(server);
+    QStringList pages;
+    for (int i = 0; i < 40; ++i) {
+        pages << QStringLiteral("item%1.htm").arg(i, 2, 10, QLatin1Char('0'));
+        page(pages.last(), QByteArray(3000 + i, char('a' + i % 26)));
+    }
+    const QString gone = QStringLiteral("item30.htm");
+    transmission->choices.sendItems = true;
+    ui.onPumpEvents = [&] {
+        if (statuses().contains(pages.first()))
+            QFile::remove(state.paths.wwwHtmlPath + gone);
+    };
+    EXPECT_EQ(logon(), TransmissionOutcome::Problem);
+    ui.onPumpEvents = nullptr;
+    EXPECT_FALSE(sent(server).contains(gone));
+    for (int i = 0; i < pages.size(); ++i) {
+        if (pages[i] != gone) {
+            EXPECT_EQ(readBytes(site(server) + pages[i]), QByteArray(3000 + i, char('a' + i % 26)))
+                << pages[i].toStdString();
+        }
+    }
+}
+
 // The company page, like the index and search pages, ends the run at its first failure, with no retry and no
 // message, also when other files are on their way.
 TEST_F(SeveralConnections, AFailedSingleShotPageEndsTheRunAtOnce)
