@@ -168,7 +168,8 @@ TEST_F(SeveralConnections, ThreeFailuresEndTheRunAndTheRecordKeepsWhatArrived)
 // arrive whole, each on a connection of its own.
 TEST_F(SeveralConnections, AFileGoneBeforeItsTurnFailsAloneWhileTheOthersArrive)
 {
-    PyFtpServer server;
+    // Replies 20 ms late: the file goes long after the first one has arrived, however busy the machine.
+    PyFtpServer server({QStringLiteral("--delay"), QStringLiteral("20")});
     useServer(server);
     QStringList pages;
     for (int i = 0; i < 40; ++i) {
